@@ -1,10 +1,13 @@
 #pragma once
 // The target side of av: converts the selected samples to the encoder's rate, channel
-// count and sample format, encodes them (LAME MP3 at a constant bit rate, or OpenCORE
-// AMR narrow-band) and writes the stream into the temporary target file: an MP3 stream
-// with a Xing/LAME header that tells players the exact length, or an AMR file.
+// count and sample format, encodes them (LAME MP3 at a constant bit rate, OpenCORE
+// AMR narrow-band, FFmpeg's AAC-LC or libvorbis) and writes the stream into the
+// temporary target file: an MP3 stream with a Xing/LAME header that tells players the
+// exact length, an AMR file, an MPEG-4 audio file whose edit list skips the AAC
+// encoder's delay, or an Ogg Vorbis file.
 #include "encoder/CommandLine.h"
 #include "encoder/FfmpegPtr.h"
+#include "encoder/LevelShape.h"
 #include "encoder/SampleGuard.h"
 
 #include <cstdint>
@@ -36,8 +39,9 @@ OutputSettings ChooseOutput(const Request& request, int sourceRate, int sourceCh
 
 class SegmentEncoder {
 public:
-    // Opens the encoder and writes the container's header into target's file.
-    SegmentEncoder(const OutputSettings& settings, TargetFile& target);
+    // Opens the encoder and writes the container's header into target's file. Every
+    // sample is shaped by shape (gain and fades) just before it is encoded.
+    SegmentEncoder(const OutputSettings& settings, TargetFile& target, const LevelShape& shape = {});
     ~SegmentEncoder();
     SegmentEncoder(const SegmentEncoder&) = delete;
     SegmentEncoder& operator=(const SegmentEncoder&) = delete;
@@ -60,6 +64,7 @@ private:
 
     OutputSettings settings_;
     TargetFile& target_;
+    LevelShape shape_;
     std::unique_ptr<Output> output_;  // the muxer and its file callbacks
     CodecPtr encoder_;
     ResamplerPtr resampler_;
@@ -68,6 +73,9 @@ private:
     FramePtr encoderBlock_;
     PacketPtr packet_;
     std::int64_t samplesEncoded_ = 0;
+    // The output's length that the input's samples make at the output's rate; the
+    // resampler's tail beyond it is left out of the AAC and Vorbis outputs.
+    double inputLength_ = 0;
     // The input format the resampler was made for; a change midway makes a new one.
     int inRate_ = 0;
     int inFormat_ = -1;
