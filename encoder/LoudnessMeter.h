@@ -12,7 +12,12 @@ namespace av {
 
 class LoudnessMeter {
 public:
-    LoudnessMeter(int sampleRate, int channels);
+    // What Add(AVFrame) makes of samples beyond full scale: an encoder's input is
+    // measured as the encoder takes it (limited to full scale); a decoded target as a
+    // player hands it on, overshoot included.
+    enum class Input { LimitedToFullScale, AsDecoded };
+
+    LoudnessMeter(int sampleRate, int channels, Input input = Input::LimitedToFullScale);
     ~LoudnessMeter();
     LoudnessMeter(const LoudnessMeter&) = delete;
     LoudnessMeter& operator=(const LoudnessMeter&) = delete;
@@ -39,6 +44,7 @@ private:
 
     int sampleRate_;
     int channels_;
+    Input input_;
     std::unique_ptr<ebur128_state, StateDeleter> state_;
     ResamplerPtr resampler_;
     SampleGuard sampleGuard_;
@@ -49,7 +55,8 @@ private:
 };
 
 // The highest true peak that a selection made loud may reach, and what is kept below it
-// before encoding: lossy coding adds up to about a decibel to the peaks of sharp attacks.
+// before encoding: lossy coding usually adds up to about a decibel to the peaks of sharp
+// attacks. Where it adds more, the decoded target's check lowers the gain (PeakCeiling.h).
 constexpr double kTruePeakCeilingDb = -1.0;
 constexpr double kCodingHeadroomDb = 1.0;
 

@@ -4,6 +4,7 @@
 #include "encoder/LameMp3Encoder.h"
 #include "encoder/LevelShape.h"
 #include "encoder/LoudnessMeter.h"
+#include "encoder/PeakCeiling.h"
 #include "encoder/ProgressChannel.h"
 #include "encoder/ReadAhead.h"
 #include "encoder/RateConverter.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace av {
 
@@ -47,10 +49,14 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
                      SampleSource& source)
 {
     ProgressChannel progress = ProgressChannel::FromEnvironment();
+    const std::optional<double> ceilingDb = DecodedPeakCeilingDb(request);
     const std::int64_t sourceEnd = source.lengthSamples() > 0 ? source.lengthSamples() : Selection::kToTheEnd;
-    const int passes = request.loudnessLufs ? 2 : 1;
-    if (sourceEnd != Selection::kToTheEnd || selection.end != Selection::kToTheEnd)
-        progress.SetTotal(passes * (std::min(selection.end, sourceEnd) - std::min(selection.begin, sourceEnd)));
+    const int passes = (request.loudnessLufs ? 1 : 0) + 1 + (ceilingDb ? 1 : 0);
+    std::int64_t selectionSamples = 0;
+    if (sourceEnd != Selection::kToTheEnd || selection.end != Selection::kToTheEnd) {
+        selectionSamples = std::min(selection.end, sourceEnd) - std::min(selection.begin, sourceEnd);
+        progress.SetTotal(passes * selectionSamples);
+    }
 
     double gain = 1.0;
     if (request.loudnessLufs) {
@@ -63,24 +69,29 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;
 
-    TargetFile target(request.target);
-    std::unique_ptr<FrameEncoder> encoder;
-    if (settings.codec == Codec::AmrNb)
-        encoder = std::make_unique<AmrNbEncoder>(settings, target);
-    else
-        encoder = std::make_unique<LameMp3Encoder>(settings, target);
-    ShapedFeed feed(*encoder, LevelShape(gain, fadeSamples), settings.channels);
-    // Decoding runs beside the encoder, which takes most of the time.
-    const std::int64_t taken = ReadAhead(
-        settings.channels,
-        [&](const SampleSink& sink) { return ReadConverted(source, selection, settings, progress, sink); },
-        [&](const float* samples, int frames) { feed.Write(samples, frames); });
-    if (taken == 0 && !source.metAudio())
-        throw ToolError("The source holds no audio that can be decoded");
-    if (taken == 0)
-        throw ToolError("The selection is empty: the start lies beyond the end of the source");
-    feed.Finish();
-    target.Commit();
+    const auto encodeRound = [&](double roundGain) {
+        auto target = std::make_unique<TargetFile>(request.target);
+        std::unique_ptr<FrameEncoder> encoder;
+        if (settings.codec == Codec::AmrNb)
+            encoder = std::make_unique<AmrNbEncoder>(settings, *target);
+        else
+            encoder = std::make_unique<LameMp3Encoder>(settings, *target);
+        ShapedFeed feed(*encoder, LevelShape(roundGain, fadeSamples), settings.channels);
+        // Decoding runs beside the encoder, which takes most of the time.
+        const std::int64_t taken = ReadAhead(
+            settings.channels,
+            [&](const SampleSink& sink) { return ReadConverted(source, selection, settings, progress, sink); },
+            [&](const float* samples, int frames) { feed.Write(samples, frames); });
+        if (taken == 0 && !source.metAudio())
+            throw ToolError("The source holds no audio that can be decoded");
+        if (taken == 0)
+            throw ToolError("The selection is empty: the start lies beyond the end of the source");
+        feed.Finish();
+        return target;
+    };
+    const std::unique_ptr<TargetFile> target =
+        EncodeWithinCeiling(ceilingDb, gain, encodeRound, progress, selectionSamples, source.sampleRate());
+    target->Commit();
     progress.Finish();
 }
 

@@ -53,6 +53,12 @@ void ProgressChannel::SetTotal(std::int64_t samples)
     total_ = std::max<std::int64_t>(samples, 0);
 }
 
+void ProgressChannel::AddToTotal(std::int64_t samples)
+{
+    if (total_ > 0)
+        total_ += std::max<std::int64_t>(samples, 0);
+}
+
 void ProgressChannel::Advance(std::int64_t samples)
 {
     done_ += samples;

@@ -22,6 +22,9 @@ public:
 
     // The number of samples the whole work takes; unknown (0) reports nothing until Finish.
     void SetTotal(std::int64_t samples);
+    // The work has grown by samples more (another round); the percentage told so far is
+    // not taken back, it waits until the work done catches up.
+    void AddToTotal(std::int64_t samples);
     // Another stretch of samples done.
     void Advance(std::int64_t samples);
     // The work is complete: tells 100.

@@ -8,7 +8,9 @@
 //
 // "-fade MS" fades each end in and out over MS milliseconds; "-loudness LUFS" first
 // measures the selection and then encodes it with the gain that makes it that loud,
-// lowered where its true peak would pass -1 dBTP.
+// lowered where its true peak would pass -1 dBTP. A loud target, and any M4R or Ogg
+// target, is decoded once written and encoded again more quietly where its true peak
+// passes its ceiling (see PeakCeiling.h).
 //
 // Exit status 0 when the target has been written; otherwise 1 and one line on
 // standard error that a window can show to the user. A caller that wants to follow the
@@ -19,6 +21,7 @@
 #include "encoder/LoudnessMeter.h"
 #include "encoder/NativeExport.h"
 #include "encoder/NativeSource.h"
+#include "encoder/PeakCeiling.h"
 #include "encoder/ProgressChannel.h"
 #include "encoder/SegmentEncoder.h"
 #include "encoder/Selection.h"
@@ -34,6 +37,7 @@
 #include <memory>
 #include <fcntl.h>
 #include <new>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -81,13 +85,19 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
                        av::EncoderLeadSamples(settings, source.sampleRate()));
 
     av::ProgressChannel progress = av::ProgressChannel::FromEnvironment();
+    const std::optional<double> ceilingDb = av::DecodedPeakCeilingDb(request);
     const std::int64_t sourceEnd = source.lengthSamples() > 0 ? source.lengthSamples() : av::Selection::kToTheEnd;
-    // Made loud, the selection is read twice: once to measure it, once to encode it.
-    const int passes = request.loudnessLufs ? 2 : 1;
-    if (sourceEnd != av::Selection::kToTheEnd || selection.end != av::Selection::kToTheEnd)
-        progress.SetTotal(passes * (std::min(selection.end, sourceEnd) - std::min(selection.begin, sourceEnd)));
+    // Made loud, the selection is read once more to measure it; a target with a peak
+    // ceiling is decoded once more to check it.
+    const int passes = (request.loudnessLufs ? 1 : 0) + 1 + (ceilingDb ? 1 : 0);
+    std::int64_t selectionSamples = 0;
+    if (sourceEnd != av::Selection::kToTheEnd || selection.end != av::Selection::kToTheEnd) {
+        selectionSamples = std::min(selection.end, sourceEnd) - std::min(selection.begin, sourceEnd);
+        progress.SetTotal(passes * selectionSamples);
+    }
 
     double gain = 1.0;
+    bool readBefore = false;
     if (request.loudnessLufs) {
         av::LoudnessMeter meter(settings.sampleRate, settings.channels);
         source.ReadSelection(selection, [&](const AVFrame& block, int offset, int count) {
@@ -97,22 +107,30 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
         const double gainDb = av::LoudnessGainDb(meter.IntegratedLoudness(), meter.TruePeakDb(),
                                                  *request.loudnessLufs, av::kTruePeakCeilingDb - av::kCodingHeadroomDb);
         gain = std::pow(10.0, gainDb / 20);
-        source.Rewind();
+        readBefore = true;
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;
 
-    av::TargetFile target(request.target);
-    av::SegmentEncoder encoder(settings, target, av::LevelShape(gain, fadeSamples));
-    const std::int64_t taken = source.ReadSelection(selection, [&](const AVFrame& block, int offset, int count) {
-        encoder.Write(block, offset, count);
-        progress.Advance(count);
-    });
-    if (taken == 0 && !source.metAudio())
-        throw av::ToolError("The source holds no audio that can be decoded");
-    if (taken == 0)
-        throw av::ToolError("The selection is empty: the start lies beyond the end of the source");
-    encoder.Finish();
-    target.Commit();
+    const auto encodeRound = [&](double roundGain) {
+        if (readBefore)
+            source.Rewind();
+        readBefore = true;
+        auto target = std::make_unique<av::TargetFile>(request.target);
+        av::SegmentEncoder encoder(settings, *target, av::LevelShape(roundGain, fadeSamples));
+        const std::int64_t taken = source.ReadSelection(selection, [&](const AVFrame& block, int offset, int count) {
+            encoder.Write(block, offset, count);
+            progress.Advance(count);
+        });
+        if (taken == 0 && !source.metAudio())
+            throw av::ToolError("The source holds no audio that can be decoded");
+        if (taken == 0)
+            throw av::ToolError("The selection is empty: the start lies beyond the end of the source");
+        encoder.Finish();
+        return target;
+    };
+    const std::unique_ptr<av::TargetFile> target =
+        av::EncodeWithinCeiling(ceilingDb, gain, encodeRound, progress, selectionSamples, source.sampleRate());
+    target->Commit();
     progress.Finish();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "encoder/MpegFrames.h"
 #include "encoder/OutputChoice.h"
 
+#include "support/AvRun.h"
 #include "support/Fixtures.h"
 #include "support/HostileSources.h"
 #include "support/SineFit.h"
@@ -34,26 +35,13 @@ namespace fs = std::filesystem;
 using fixtures::ReadFile;
 using fixtures::RunTool;
 using fixtures::ToolResult;
-
-ToolResult RunAv(const std::vector<std::string>& args)
-{
-    std::vector<std::string> argv = {AV_TOOL_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunTool(argv);
-}
-
-// The two command lines of the export, filled with source, start, length and target.
-std::vector<std::string> Mp3Line(const std::string& source, const std::string& start, const std::string& length,
-                                 const std::string& target)
-{
-    return {"-i", source, "-ss", start, "-t", length, "-acodec", "mp3", "-ab", "64", "-ac", "2", target};
-}
-std::vector<std::string> AmrLine(const std::string& source, const std::string& start, const std::string& length,
-                                 const std::string& target)
-{
-    return {"-i", source, "-ss", start, "-t", length, "-f", "amr", "-acodec", "amr_nb",
-            "-ab", "32", "-ac", "1", "-ar", "8000", target};
-}
+using avrun::AmrLine;
+using avrun::M4rLine;
+using avrun::MeasureLoudness;
+using avrun::Mp3Line;
+using avrun::OggLine;
+using avrun::RunAv;
+using avrun::RunAvWithProgress;
 
 // A file as the FFmpeg libraries read it from its beginning: container, codec,
 // channels, sample rate, and all its samples mixed to mono 16-bit at its own rate.
@@ -497,19 +485,6 @@ INSTANTIATE_TEST_SUITE_P(Jumps, LongSourceCutTest, ::testing::Values("cbr.mp3", 
 
 // --- ringtones for phones of today: M4R and Ogg, fades and loudness --------------------
 
-std::vector<std::string> M4rLine(const std::string& source, const std::string& start, const std::string& length,
-                                 const std::string& target)
-{
-    return {"-i", source, "-ss", start, "-t", length, "-f", "ipod", "-acodec", "aac",
-            "-ab", "128", "-ac", "2", "-ar", "44100", target};
-}
-std::vector<std::string> OggLine(const std::string& source, const std::string& start, const std::string& length,
-                                 const std::string& target)
-{
-    return {"-i", source, "-ss", start, "-t", length, "-f", "ogg", "-acodec", "libvorbis",
-            "-ab", "128", "-ac", "2", "-ar", "44100", target};
-}
-
 // One kind of output: its command line, its extension and what reading it back shows.
 struct OutputKind {
     const char* name;
@@ -733,26 +708,6 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FadeTest, ::testing::Values(kM4r, kOgg, kMp3),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Integrated loudness and true peak as ffmpeg's own EBU R128 meter measures them.
-struct Loudness {
-    double integrated = 0;
-    double truePeak = 0;
-};
-
-std::optional<Loudness> MeasureLoudness(const std::string& path)
-{
-    const ToolResult r = RunTool({"ffmpeg", "-hide_banner", "-nostats", "-i", path, "-af", "ebur128=peak=true",
-                                  "-f", "null", "-"});
-    const std::string& text = r.standardError;
-    const auto summary = text.rfind("Summary:");
-    if (r.exitCode != 0 || summary == std::string::npos)
-        return std::nullopt;
-    const auto integrated = text.find("I:", summary);
-    const auto peak = text.find("Peak:", summary);
-    if (integrated == std::string::npos || peak == std::string::npos)
-        return std::nullopt;
-    return Loudness{std::stod(text.substr(integrated + 2)), std::stod(text.substr(peak + 5))};
-}
-
 struct LoudCase {
     const char* name;
     const char* filter;    // the source: lavfi audio of 10 s, stereo
@@ -997,31 +952,6 @@ TEST_F(HostileSourceTest, FilesOfZerosAreRefusedWithinBoundedMemory)
     EXPECT_EQ(cut.codec, "mp3float");
     EXPECT_NEAR(double(cut.samples.size()) / cut.sampleRate, 1.0, 0.1);
     EXPECT_FALSE(HasTemporaryFiles(dir_.path()));
-}
-
-}  // namespace
-
-namespace {
-
-// Runs av with its progress channel: descriptor 7 opened on a file and named in
-// AV_PROGRESS_FD; returns the lines written there.
-std::vector<int> RunAvWithProgress(const std::vector<std::string>& args, const std::string& progressFile,
-                                   ToolResult& result)
-{
-    std::vector<std::string> argv = {"sh", "-c", "AV_PROGRESS_FD=7 exec \"$@\" 7>\"$PROGRESS\"", "sh", AV_TOOL_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    setenv("PROGRESS", progressFile.c_str(), 1);
-    result = RunTool(argv);
-    unsetenv("PROGRESS");
-    std::vector<int> percentages;
-    const std::string text = ReadFile(progressFile);
-    std::size_t start = 0, end;
-    while ((end = text.find('\n', start)) != std::string::npos) {
-        percentages.push_back(std::atoi(text.substr(start, end - start).c_str()));
-        start = end + 1;
-    }
-    EXPECT_EQ(start, text.size()) << "every line ends with a line break";
-    return percentages;
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #pragma once
-// Helpers for tests that run the real av program: its two command lines, WAV files
-// written byte by byte, the files a folder holds and what an output decodes to.
+// Helpers for tests that run the real av program: the export's command lines, WAV files
+// written byte by byte, the files a folder holds, what an output decodes to and how loud
+// it is.
 #include "support/Fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,63 @@ inline std::vector<std::string> AmrLine(const std::string& source, const std::st
 {
     return {"-i", source, "-ss", start, "-t", length, "-f", "amr", "-acodec", "amr_nb",
             "-ab", "32", "-ac", "1", "-ar", "8000", target};
+}
+
+inline std::vector<std::string> M4rLine(const std::string& source, const std::string& start,
+                                        const std::string& length, const std::string& target)
+{
+    return {"-i", source, "-ss", start, "-t", length, "-f", "ipod", "-acodec", "aac",
+            "-ab", "128", "-ac", "2", "-ar", "44100", target};
+}
+
+inline std::vector<std::string> OggLine(const std::string& source, const std::string& start,
+                                        const std::string& length, const std::string& target)
+{
+    return {"-i", source, "-ss", start, "-t", length, "-f", "ogg", "-acodec", "libvorbis",
+            "-ab", "128", "-ac", "2", "-ar", "44100", target};
+}
+
+// Integrated loudness (LUFS) and true peak (dBTP) as ffmpeg's BS.1770 meter measures a
+// file, the way a phone's decoder hands it on.
+struct Loudness {
+    double integrated = 0;
+    double truePeak = 0;
+};
+
+inline std::optional<Loudness> MeasureLoudness(const std::string& path)
+{
+    const fixtures::ToolResult r = fixtures::RunTool(
+        {"ffmpeg", "-hide_banner", "-nostats", "-i", path, "-af", "ebur128=peak=true", "-f", "null", "-"});
+    const std::string& text = r.standardError;
+    const auto summary = text.rfind("Summary:");
+    if (r.exitCode != 0 || summary == std::string::npos)
+        return std::nullopt;
+    const auto integrated = text.find("I:", summary);
+    const auto peak = text.find("Peak:", summary);
+    if (integrated == std::string::npos || peak == std::string::npos)
+        return std::nullopt;
+    return Loudness{std::stod(text.substr(integrated + 2)), std::stod(text.substr(peak + 5))};
+}
+
+// Runs av with its progress channel: descriptor 7 opened on a file and named in
+// AV_PROGRESS_FD; returns the lines written there.
+inline std::vector<int> RunAvWithProgress(const std::vector<std::string>& args, const std::string& progressFile,
+                                          fixtures::ToolResult& result)
+{
+    std::vector<std::string> argv = {"sh", "-c", "AV_PROGRESS_FD=7 exec \"$@\" 7>\"$PROGRESS\"", "sh", AV_TOOL_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    setenv("PROGRESS", progressFile.c_str(), 1);
+    result = fixtures::RunTool(argv);
+    unsetenv("PROGRESS");
+    std::vector<int> percentages;
+    const std::string text = fixtures::ReadFile(progressFile);
+    std::size_t start = 0, end;
+    while ((end = text.find('\n', start)) != std::string::npos) {
+        percentages.push_back(std::atoi(text.substr(start, end - start).c_str()));
+        start = end + 1;
+    }
+    EXPECT_EQ(start, text.size()) << "every line ends with a line break";
+    return percentages;
 }
 
 // The names in a folder, sorted: a test compares them with what should be there.

@@ -1,0 +1,102 @@
+#include "encoder/PeakCeiling.h"
+
+#include "encoder/AudioSource.h"
+#include "encoder/NativeSource.h"
+#include "encoder/RateConverter.h"
+#include "encoder/Selection.h"
+#include "encoder/ToolError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace av {
+
+namespace {
+
+// The rate the decoded target is measured at, as BS.1770 meters take their input.
+constexpr int kMeterRate = 48000;
+// The margin added to the excess for the second round; each further round doubles it.
+constexpr double kFirstMarginDb = 0.3;
+
+// A name under which the target being written opens for reading: its temporary file,
+// or the descriptor of a file that has no name yet.
+std::string ReadablePath(const TargetFile& target)
+{
+    if (!target.temporaryPath().empty())
+        return target.temporaryPath();
+    return "/proc/self/fd/" + std::to_string(target.fd());
+}
+
+}  // namespace
+
+std::optional<double> DecodedPeakCeilingDb(const Request& request)
+{
+    if (request.loudnessLufs)
+        return kTruePeakCeilingDb;
+    if (request.container == Container::Ipod || request.container == Container::Ogg)
+        return kUnclippedCeilingDb;
+    return std::nullopt;
+}
+
+double LoweredGain(double gain, double measuredDb, double ceilingDb, int round)
+{
+    const double marginDb = kFirstMarginDb * std::pow(2.0, std::max(round - 1, 0));
+    const double lowerByDb = std::max(measuredDb - ceilingDb, 0.0) + marginDb;
+    return gain * std::pow(10.0, -lowerByDb / 20);
+}
+
+double DecodedTruePeakDb(const std::string& path, const std::function<void(std::int64_t, int)>& advance)
+{
+    // An MP3 target is decoded without the FFmpeg libraries, as its source may have been.
+    std::unique_ptr<media::SourceFile> file;
+    try {
+        file = std::make_unique<media::SourceFile>(path);
+    } catch (const media::SourceError& error) {
+        throw ToolError(std::string("The written target cannot be read back: ") + error.what());
+    }
+    if (const std::unique_ptr<SampleSource> native = OpenNativeSource(*file); native && native->Prepare(Selection{})) {
+        LoudnessMeter meter(kMeterRate, native->channels(), LoudnessMeter::Input::AsDecoded);
+        RateConverter converter(native->sampleRate(), native->channels(), kMeterRate, native->channels());
+        const RateConverter::Sink toMeter = [&](const float* samples, int frames) { meter.Add(samples, frames); };
+        native->ReadSelection(Selection{}, [&](const SampleBlock& block) {
+            converter.Push(block, toMeter);
+            advance(block.frames, native->sampleRate());
+        });
+        converter.Flush(toMeter);
+        return meter.TruePeakDb();
+    }
+    AudioSource decoded(std::move(file), path);
+    LoudnessMeter meter(kMeterRate, decoded.channels(), LoudnessMeter::Input::AsDecoded);
+    decoded.ReadSelection(Selection{}, [&](const AVFrame& block, int offset, int count) {
+        meter.Add(block, offset, count);
+        advance(count, block.sample_rate);
+    });
+    return meter.TruePeakDb();
+}
+
+std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb, double gain,
+                                                const EncodeRound& encode, ProgressChannel& progress,
+                                                std::int64_t selectionSamples, int sourceRate)
+{
+    std::unique_ptr<TargetFile> target = encode(gain);
+    if (!ceilingDb)
+        return target;
+    // The check's decoded samples are counted as the selection's samples they stand for.
+    const auto advance = [&](std::int64_t samples, int rate) {
+        if (rate > 0)
+            progress.Advance(samples * sourceRate / rate);
+    };
+    for (int round = 1;; ++round) {
+        const double peakDb = DecodedTruePeakDb(ReadablePath(*target), advance);
+        if (!(peakDb > *ceilingDb - kMeasureMarginDb) || round == kMostRounds)
+            return target;
+        if (selectionSamples > 0)
+            progress.AddToTotal(2 * selectionSamples);
+        gain = LoweredGain(gain, peakDb, *ceilingDb - kMeasureMarginDb, round);
+        target.reset();   // the first file goes before the next is made
+        target = encode(gain);
+    }
+}
+
+}  // namespace av
