@@ -13,8 +13,8 @@ namespace av {
 
 void LoudnessMeter::StateDeleter::operator()(ebur128_state* state) const { ebur128_destroy(&state); }
 
-LoudnessMeter::LoudnessMeter(int sampleRate, int channels, Input input)
-    : sampleRate_(sampleRate), channels_(channels), input_(input),
+LoudnessMeter::LoudnessMeter(int sampleRate, int channels)
+    : sampleRate_(sampleRate), channels_(channels),
       state_(ebur128_init(unsigned(channels), static_cast<unsigned long>(sampleRate),
                           EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK))
 {
@@ -56,11 +56,6 @@ void LoudnessMeter::Add(const AVFrame& block, int offset, int count)
     if (!resampler_ || block.sample_rate != inRate_ || block.format != inFormat_ ||
         block.ch_layout.nb_channels != inChannels_)
         StartResampler(block);
-    if (input_ == Input::AsDecoded) {
-        std::vector<const std::uint8_t*> planes = PlanesAsTheyAre(block, offset, count);
-        Push(count, planes.data());
-        return;
-    }
     std::vector<const std::uint8_t*> input = sampleGuard_.Planes(block, offset, count);
     Push(count, input.data());
 }
@@ -81,12 +76,6 @@ void LoudnessMeter::Push(int count, const std::uint8_t** input)
     const int got = swr_convert(resampler_.get(), out, room, input, count);
     if (got < 0)
         throw ToolError("Measuring the loudness failed: " + ErrorText(got));
-    // A decoded target is taken as it is; only a sample that is no number at all (which
-    // no meter can take) counts as silence.
-    if (input_ == Input::AsDecoded)
-        for (float& sample : converted)
-            if (!std::isfinite(sample))
-                sample = 0;
     if (got > 0 && ebur128_add_frames_float(state_.get(), converted.data(), std::size_t(got)) != EBUR128_SUCCESS)
         throw std::bad_alloc();
 }

@@ -12,12 +12,7 @@ namespace av {
 
 class LoudnessMeter {
 public:
-    // What Add(AVFrame) makes of samples beyond full scale: an encoder's input is
-    // measured as the encoder takes it (limited to full scale); a decoded target as a
-    // player hands it on, overshoot included.
-    enum class Input { LimitedToFullScale, AsDecoded };
-
-    LoudnessMeter(int sampleRate, int channels, Input input = Input::LimitedToFullScale);
+    LoudnessMeter(int sampleRate, int channels);
     ~LoudnessMeter();
     LoudnessMeter(const LoudnessMeter&) = delete;
     LoudnessMeter& operator=(const LoudnessMeter&) = delete;
@@ -44,7 +39,6 @@ private:
 
     int sampleRate_;
     int channels_;
-    Input input_;
     std::unique_ptr<ebur128_state, StateDeleter> state_;
     ResamplerPtr resampler_;
     SampleGuard sampleGuard_;

@@ -2,9 +2,9 @@
 
 #include "encoder/AudioSource.h"
 #include "encoder/NativeSource.h"
-#include "encoder/RateConverter.h"
 #include "encoder/Selection.h"
 #include "encoder/ToolError.h"
+#include "encoder/TruePeakMeter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,6 @@ namespace av {
 
 namespace {
 
-// The rate the decoded target is measured at, as BS.1770 meters take their input.
-constexpr int kMeterRate = 48000;
 // The margin added to the excess for the second round; each further round doubles it.
 constexpr double kFirstMarginDb = 0.3;
 
@@ -56,23 +54,20 @@ double DecodedTruePeakDb(const std::string& path, const std::function<void(std::
         throw ToolError(std::string("The written target cannot be read back: ") + error.what());
     }
     if (const std::unique_ptr<SampleSource> native = OpenNativeSource(*file); native && native->Prepare(Selection{})) {
-        LoudnessMeter meter(kMeterRate, native->channels(), LoudnessMeter::Input::AsDecoded);
-        RateConverter converter(native->sampleRate(), native->channels(), kMeterRate, native->channels());
-        const RateConverter::Sink toMeter = [&](const float* samples, int frames) { meter.Add(samples, frames); };
+        TruePeakMeter meter(native->sampleRate(), native->channels());
         native->ReadSelection(Selection{}, [&](const SampleBlock& block) {
-            converter.Push(block, toMeter);
+            meter.Add(block);
             advance(block.frames, native->sampleRate());
         });
-        converter.Flush(toMeter);
-        return meter.TruePeakDb();
+        return meter.PeakDb();
     }
     AudioSource decoded(std::move(file), path);
-    LoudnessMeter meter(kMeterRate, decoded.channels(), LoudnessMeter::Input::AsDecoded);
+    TruePeakMeter meter(decoded.sampleRate(), decoded.channels());
     decoded.ReadSelection(Selection{}, [&](const AVFrame& block, int offset, int count) {
         meter.Add(block, offset, count);
         advance(count, block.sample_rate);
     });
-    return meter.TruePeakDb();
+    return meter.PeakDb();
 }
 
 std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb, double gain,

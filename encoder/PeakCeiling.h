@@ -24,9 +24,9 @@ namespace av {
 constexpr double kUnclippedCeilingDb = -0.5;
 std::optional<double> DecodedPeakCeilingDb(const Request& request);
 
-// The true peak of a decoded target is measured the way a loudness meter of the
-// ITU-R BS.1770 kind measures a file (at 48 kHz, four times oversampled); a round is
-// taken as passing only this far below its ceiling, for what two meters may differ by.
+// The true peak of a decoded target is measured by upsampling (TruePeakMeter.h); a round
+// is taken as passing only this far below its ceiling, for what two meters of the
+// ITU-R BS.1770 kind may differ by.
 constexpr double kMeasureMarginDb = 0.1;
 // At most this many encodings of one selection; the last one is kept whatever it measures.
 constexpr int kMostRounds = 4;

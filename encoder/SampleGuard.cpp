@@ -93,12 +93,6 @@ void LimitToFullScale(AVFrame& block, int offset, int count)
         LimitPlane(plane, planes.samplesPerPlane, IsDouble(format));
 }
 
-std::vector<const std::uint8_t*> PlanesAsTheyAre(const AVFrame& block, int offset, int count)
-{
-    const BlockPlanes planes = PlanesOf(block, offset, count);
-    return {planes.starts.begin(), planes.starts.end()};
-}
-
 const std::vector<const std::uint8_t*>& SampleGuard::Planes(const AVFrame& block, int offset, int count)
 {
     const auto format = AVSampleFormat(block.format);

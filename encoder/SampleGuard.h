@@ -19,10 +19,6 @@ bool LimitToFullScale(double* samples, std::size_t count);
 // The same for count samples of every channel of a block from offset, in place.
 void LimitToFullScale(AVFrame& block, int offset, int count);
 
-// Pointers to count samples of every channel of a block from offset, one per plane (one
-// for packed formats), the samples left as they are.
-std::vector<const std::uint8_t*> PlanesAsTheyAre(const AVFrame& block, int offset, int count);
-
 // Hands over the samples of a decoded block, made safe without touching the decoder's
 // own buffers: they are copied only when a sample needs to change.
 class SampleGuard {
