@@ -1,6 +1,5 @@
 #include "encoder/CommandLine.h"
 
-#include "encoder/TimeText.h"
 #include "encoder/ToolError.h"
 
 #include <algorithm>
@@ -52,12 +51,12 @@ const Pairing& PairingOf(Container container)
     return kPairings[0];
 }
 
-std::int64_t ReadTime(const std::string& option, const std::string& value)
+MediaTime ReadTime(const std::string& option, const std::string& value)
 {
-    auto seconds = ParseTimeText(value);
-    if (!seconds)
-        throw ToolError("Bad time text " + Quoted(value) + " for " + option + ": expected HH:MM:SS");
-    return *seconds;
+    auto time = ParseClockText(value);
+    if (!time)
+        throw ToolError("Bad time text " + Quoted(value) + " for " + option + ": expected HH:MM:SS or HH:MM:SS.mmm");
+    return *time;
 }
 
 // A positive decimal number: digits with an optional fraction ("64", "12.2").
@@ -152,9 +151,9 @@ Request ParseCommandLine(const std::vector<std::string>& args)
         if (option == "-i") {
             source = value;
         } else if (option == "-ss") {
-            request.startSeconds = ReadTime(option, value);
+            request.start = ReadTime(option, value);
         } else if (option == "-t") {
-            request.lengthSeconds = ReadTime(option, value);
+            request.length = ReadTime(option, value);
         } else if (option == "-f") {
             for (const Pairing& p : kPairings)
                 if (value == p.containerName)

@@ -2,9 +2,13 @@
 // The command line of av: options in any order, each followed by its value, and the
 // target file as the last argument (even when it begins with "-").
 //
-//   av -i SOURCE [-ss HH:MM:SS] [-t HH:MM:SS] [-f mp3|amr|ipod|ogg]
+//   av -i SOURCE [-ss TIME] [-t TIME] [-f mp3|amr|ipod|ogg]
 //      [-acodec mp3|amr_nb|aac|libvorbis] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ]
 //      [-fade MS] [-loudness LUFS] TARGET
+//
+// A TIME is "HH:MM:SS", or "HH:MM:SS.mmm" to the millisecond (see base/MediaTime.h).
+#include "base/MediaTime.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,8 +22,8 @@ enum class Container { Mp3, Amr, Ipod, Ogg };
 
 struct Request {
     std::string source;
-    std::int64_t startSeconds = 0;                // may be negative: taken as 0, same end
-    std::optional<std::int64_t> lengthSeconds;    // none: up to the end of the source
+    MediaTime start;                              // may be negative: taken as 0, same end
+    std::optional<MediaTime> length;              // none: up to the end of the source
     Codec codec = Codec::Mp3;
     Container container = Container::Mp3;
     std::optional<double> bitRateKbps;            // none: the codec's default

@@ -9,34 +9,36 @@ namespace av {
 
 namespace {
 
-// seconds * sampleRate, or kBeyondAnyFile when the product reaches it (seconds >= 0).
-std::int64_t SamplesAt(std::int64_t seconds, int sampleRate)
+// The sample nearest a time of milliseconds >= 0 at the rate (halves upward), or
+// kBeyondAnyFile when it reaches that far.
+std::int64_t SampleAt(std::int64_t milliseconds, int sampleRate)
 {
-    std::int64_t samples = 0;
-    if (__builtin_mul_overflow(seconds, std::int64_t(sampleRate), &samples) || samples > Selection::kBeyondAnyFile)
-        return Selection::kBeyondAnyFile;
-    return samples;
+    const __int128 sample = (__int128(milliseconds) * sampleRate + MediaTime::kPerSecond / 2) / MediaTime::kPerSecond;
+    return sample >= Selection::kBeyondAnyFile ? Selection::kBeyondAnyFile : std::int64_t(sample);
 }
 
 }  // namespace
 
-Selection SelectionFor(std::int64_t startSeconds, std::optional<std::int64_t> lengthSeconds,
-                       int sampleRate)
+Selection SelectionFor(MediaTime start, std::optional<MediaTime> length, int sampleRate)
 {
-    // Decided in seconds, where nothing can overflow: the products below may be cut
+    // Decided in milliseconds, where nothing can overflow: the samples below may be cut
     // short at the far end, which must not turn a real selection into an empty one.
     Selection selection;
-    const std::int64_t beginSeconds = std::max<std::int64_t>(startSeconds, 0);
-    selection.begin = SamplesAt(beginSeconds, sampleRate);
-    if (lengthSeconds) {
-        std::int64_t endSeconds = 0;
-        if (*lengthSeconds <= 0)
+    const std::int64_t beginMs = std::max<std::int64_t>(start.milliseconds, 0);
+    selection.begin = SampleAt(beginMs, sampleRate);
+    if (length) {
+        std::int64_t endMs = 0;
+        if (length->milliseconds <= 0)
             throw ToolError("The selection is empty");
-        if (__builtin_add_overflow(startSeconds, *lengthSeconds, &endSeconds))
-            endSeconds = std::numeric_limits<std::int64_t>::max();
-        if (endSeconds <= beginSeconds)
+        if (__builtin_add_overflow(start.milliseconds, length->milliseconds, &endMs))
+            endMs = std::numeric_limits<std::int64_t>::max();
+        if (endMs <= beginMs)
             throw ToolError("The selection is empty");
-        const std::int64_t end = SamplesAt(endSeconds, sampleRate);
+        const std::int64_t end = SampleAt(endMs, sampleRate);
+        // A few milliseconds at a very low rate may not hold a single sample (a start
+        // beyond any file is left for the source to find past its end).
+        if (end <= selection.begin && end < Selection::kBeyondAnyFile)
+            throw ToolError("The selection is empty");
         selection.end = end >= Selection::kBeyondAnyFile ? Selection::kToTheEnd : end;
     }
     return selection;

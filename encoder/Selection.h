@@ -1,5 +1,7 @@
 #pragma once
 // The part of the source to encode, in samples of the source's own rate.
+#include "base/MediaTime.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -17,12 +19,11 @@ struct Selection {
     std::int64_t end = kToTheEnd; // first sample not taken
 };
 
-// Turns start and length in seconds into samples of a rate > 0. A negative start is
-// taken as 0 with the same end (start + length); no length means up to the end of the
-// source, and so does an end beyond any file. Throws ToolError("The selection is
-// empty") when nothing would remain.
-Selection SelectionFor(std::int64_t startSeconds, std::optional<std::int64_t> lengthSeconds,
-                       int sampleRate);
+// Turns start and length into samples of a rate > 0, each end on the sample nearest
+// its time (a whole second on its first sample). A negative start is taken as 0 with the
+// same end (start + length); no length means up to the end of the source, and so does an
+// end beyond any file. Throws ToolError("The selection is empty") when nothing would remain.
+Selection SelectionFor(MediaTime start, std::optional<MediaTime> length, int sampleRate);
 
 // The selection moved later by samples (0 <= samples <= kBeyondAnyFile); an end at the
 // end of the source stays there.

@@ -6,7 +6,8 @@
 //   av -i SOURCE -ss HH:MM:SS -t HH:MM:SS -f ipod -acodec aac -ab 128 -ac 2 -ar 44100 TARGET.m4r
 //   av -i SOURCE -ss HH:MM:SS -t HH:MM:SS -f ogg -acodec libvorbis -ab 128 -ac 2 -ar 44100 TARGET.ogg
 //
-// "-fade MS" fades each end in and out over MS milliseconds; "-loudness LUFS" first
+// Times may be given to the millisecond ("HH:MM:SS.mmm"); the cut starts and ends on the
+// samples nearest them. "-fade MS" fades each end in and out over MS milliseconds; "-loudness LUFS" first
 // measures the selection and then encodes it with the gain that makes it that loud,
 // lowered where its true peak would pass -1 dBTP. A loud target, and any M4R or Ogg
 // target, is decoded once written and encoded again more quietly where its true peak
@@ -81,7 +82,7 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
     av::AudioSource source = file ? av::AudioSource(std::move(file), request.source) : av::AudioSource(request.source);
     const av::OutputSettings settings = av::ChooseOutput(request, source.sampleRate(), source.channels());
     const av::Selection selection =
-        av::MovedLater(av::SelectionFor(request.startSeconds, request.lengthSeconds, source.sampleRate()),
+        av::MovedLater(av::SelectionFor(request.start, request.length, source.sampleRate()),
                        av::EncoderLeadSamples(settings, source.sampleRate()));
 
     av::ProgressChannel progress = av::ProgressChannel::FromEnvironment();
@@ -152,7 +153,7 @@ int Run(const std::vector<std::string>& args)
         if (auto native = av::OpenNativeSource(*file)) {
             const av::OutputSettings settings = av::ChooseOutput(request, native->sampleRate(), native->channels());
             const av::Selection selection = av::MovedLater(
-                av::SelectionFor(request.startSeconds, request.lengthSeconds, native->sampleRate()),
+                av::SelectionFor(request.start, request.length, native->sampleRate()),
                 av::EncoderLeadSamples(settings, native->sampleRate()));
             if (native->Prepare(selection)) {
                 av::RunNativeExport(request, settings, selection, *native);

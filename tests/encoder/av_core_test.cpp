@@ -1,5 +1,6 @@
 // The parts of av that need no audio file: time texts, the command line, the selection,
 // the encoders' allowed values, the MPEG frame headers, fades, gain and the loudness meter.
+#include "base/MediaTime.h"
 #include "encoder/CommandLine.h"
 #include "encoder/FfmpegPtr.h"
 #include "encoder/LevelShape.h"
@@ -7,7 +8,6 @@
 #include "encoder/MpegFrames.h"
 #include "encoder/OutputChoice.h"
 #include "encoder/Selection.h"
-#include "encoder/TimeText.h"
 #include "encoder/ToolError.h"
 
 #include "support/Fixtures.h"
@@ -29,27 +29,34 @@ using av::Container;
 
 struct TimeCase {
     const char* text;
-    std::optional<std::int64_t> seconds;
+    std::optional<std::int64_t> milliseconds;
 };
 
 class TimeTextTest : public ::testing::TestWithParam<TimeCase> {};
 
-TEST_P(TimeTextTest, ReadsSeconds)
+TEST_P(TimeTextTest, ReadsClockTimes)
 {
-    EXPECT_EQ(av::ParseTimeText(GetParam().text), GetParam().seconds) << GetParam().text;
+    const auto time = ParseClockText(GetParam().text);
+    ASSERT_EQ(time.has_value(), GetParam().milliseconds.has_value()) << GetParam().text;
+    if (time) {
+        EXPECT_EQ(time->milliseconds, *GetParam().milliseconds) << GetParam().text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TimeTextTest,
-    ::testing::Values(TimeCase{"00:00:20", 20}, TimeCase{"00:00:00", 0}, TimeCase{"01:00:00", 3600},
-                      TimeCase{"00:59:59", 3599}, TimeCase{"100:00:00", 360000},
-                      TimeCase{"00:00:-01", -1}, TimeCase{"-01:00:00", -3600},
-                      TimeCase{"00:-01:30", -30}, TimeCase{"1:2:3", 3723}, TimeCase{"00:00:075", 75},
+    ::testing::Values(TimeCase{"00:00:20", 20000}, TimeCase{"00:00:00", 0}, TimeCase{"01:00:00", 3600000},
+                      TimeCase{"00:59:59", 3599000}, TimeCase{"100:00:00", 360000000},
+                      TimeCase{"00:00:-01", -1000}, TimeCase{"-01:00:00", -3600000},
+                      TimeCase{"00:-01:30", -30000}, TimeCase{"1:2:3", 3723000}, TimeCase{"00:00:075", 75000},
+                      TimeCase{"00:01:23.456", 83456}, TimeCase{"00:00:20.5", 20500},
+                      TimeCase{"00:00:20.05", 20050}, TimeCase{"00:00:-01.250", -1250},
                       TimeCase{"", std::nullopt}, TimeCase{"00:00", std::nullopt},
                       TimeCase{"00:00:00:00", std::nullopt}, TimeCase{"00:00:2x", std::nullopt},
                       TimeCase{"00::20", std::nullopt}, TimeCase{"00:00:-", std::nullopt},
-                      TimeCase{" 00:00:20", std::nullopt}, TimeCase{"00:00:20.5", std::nullopt},
-                      TimeCase{"+0:00:20", std::nullopt},
+                      TimeCase{" 00:00:20", std::nullopt}, TimeCase{"00:00:20.", std::nullopt},
+                      TimeCase{"00:00:20.1234", std::nullopt}, TimeCase{"00:00.5:20", std::nullopt},
+                      TimeCase{"00:00:20,5", std::nullopt}, TimeCase{"+0:00:20", std::nullopt},
                       TimeCase{"9999999999:00:00", std::nullopt}));
 
 // --- command line --------------------------------------------------------------------
@@ -64,8 +71,8 @@ TEST(CommandLineTest, ReadsTheMp3Line)
 {
     const av::Request r = av::ParseCommandLine(kMp3Line);
     EXPECT_EQ(r.source, "/music/song.mp3");
-    EXPECT_EQ(r.startSeconds, 20);
-    EXPECT_EQ(r.lengthSeconds, 10);
+    EXPECT_EQ(r.start, MediaTime::FromSeconds(20));
+    EXPECT_EQ(r.length, MediaTime::FromSeconds(10));
     EXPECT_EQ(r.codec, Codec::Mp3);
     EXPECT_EQ(r.container, Container::Mp3);
     EXPECT_EQ(r.bitRateKbps, 64.0);
@@ -90,8 +97,8 @@ TEST(CommandLineTest, TakesOptionsInAnyOrderAndTheLastArgumentAsTarget)
     const av::Request r = av::ParseCommandLine({"-ar", "8000", "-t", "00:00:-05", "-acodec", "amr_nb", "-i",
                                                 "-odd source", "-ss", "-01:00:00", "-ab", "12.2", "-ss.amr"});
     EXPECT_EQ(r.source, "-odd source");
-    EXPECT_EQ(r.startSeconds, -3600);
-    EXPECT_EQ(r.lengthSeconds, -5);
+    EXPECT_EQ(r.start, MediaTime::FromSeconds(-3600));
+    EXPECT_EQ(r.length, MediaTime::FromSeconds(-5));
     EXPECT_EQ(r.codec, Codec::AmrNb);
     EXPECT_EQ(r.container, Container::Amr);   // follows the encoder
     EXPECT_EQ(r.bitRateKbps, 12.2);
@@ -105,8 +112,8 @@ TEST(CommandLineTest, EncoderFollowsContainerOrTargetExtension)
     const av::Request r = av::ParseCommandLine({"-i", "a.wav", "dir.amr/x.mp3"});
     EXPECT_EQ(r.codec, Codec::Mp3);
     EXPECT_EQ(r.container, Container::Mp3);
-    EXPECT_FALSE(r.lengthSeconds);
-    EXPECT_EQ(r.startSeconds, 0);
+    EXPECT_FALSE(r.length);
+    EXPECT_EQ(r.start, MediaTime{});
 }
 
 // The ringtones for phones of today: M4R (AAC in an MPEG-4 audio file) and Ogg Vorbis,
@@ -142,8 +149,8 @@ TEST(CommandLineTest, ReadsTheM4rAndOggLines)
     EXPECT_EQ(full.bitRateKbps, 128.0);
     EXPECT_EQ(full.channels, 2);
     EXPECT_EQ(full.sampleRate, 44100);
-    EXPECT_EQ(full.startSeconds, 20);
-    EXPECT_EQ(full.lengthSeconds, 10);
+    EXPECT_EQ(full.start, MediaTime::FromSeconds(20));
+    EXPECT_EQ(full.length, MediaTime::FromSeconds(10));
 }
 
 TEST(CommandLineTest, ReadsFadeAndLoudnessBeforeTheTarget)
@@ -185,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"-i", "a.mp3", "stray", "x.mp3"},
                 "Unexpected argument \"stray\": options come before the target file"},
         BadLine{{"-i", "a.mp3", "-ss", "00:20", "x.mp3"},
-                "Bad time text \"00:20\" for -ss: expected HH:MM:SS"},
-        BadLine{{"-i", "a.mp3", "-t", "ten", "x.mp3"}, "Bad time text \"ten\" for -t: expected HH:MM:SS"},
+                "Bad time text \"00:20\" for -ss: expected HH:MM:SS or HH:MM:SS.mmm"},
+        BadLine{{"-i", "a.mp3", "-t", "ten", "x.mp3"}, "Bad time text \"ten\" for -t: expected HH:MM:SS or HH:MM:SS.mmm"},
         BadLine{{"-i", "a.mp3", "-ab", "0", "x.mp3"}, "Bad bit rate \"0\" for -ab: expected kbit/s, such as 64"},
         BadLine{{"-i", "a.mp3", "-ab", "64k", "x.mp3"},
                 "Bad bit rate \"64k\" for -ab: expected kbit/s, such as 64"},
@@ -219,25 +226,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- selection -----------------------------------------------------------------------
 
-TEST(SelectionTest, TurnsSecondsIntoSamples)
+MediaTime Seconds(std::int64_t seconds) { return MediaTime::FromSeconds(seconds); }
+
+TEST(SelectionTest, TurnsTimesIntoSamples)
 {
-    const av::Selection s = av::SelectionFor(20, 10, 44100);
+    const av::Selection s = av::SelectionFor(Seconds(20), Seconds(10), 44100);
     EXPECT_EQ(s.begin, 20 * 44100);
     EXPECT_EQ(s.end, 30 * 44100);
-    EXPECT_EQ(av::SelectionFor(5, std::nullopt, 8000).end, av::Selection::kToTheEnd);
+    EXPECT_EQ(av::SelectionFor(Seconds(5), std::nullopt, 8000).end, av::Selection::kToTheEnd);
+    // To the millisecond: each end on its nearest sample, so 30.000 s stay 30 s of samples.
+    const av::Selection exact = av::SelectionFor(MediaTime{83456}, MediaTime{30000}, 44100);
+    EXPECT_EQ(exact.begin, 3680410);   // 83.456 s is sample 3 680 409.6
+    EXPECT_EQ(exact.end - exact.begin, 30 * 44100);
 }
 
 TEST(SelectionTest, NegativeStartKeepsTheEnd)
 {
-    const av::Selection s = av::SelectionFor(-1, 10, 1000);
+    const av::Selection s = av::SelectionFor(Seconds(-1), Seconds(10), 1000);
     EXPECT_EQ(s.begin, 0);
     EXPECT_EQ(s.end, 9000);
 }
 
 TEST(SelectionTest, EmptySelectionsAreRefused)
 {
-    for (auto [start, length] : {std::pair<std::int64_t, std::int64_t>{20, 0}, {20, -3}, {-10, 10}, {-10, 5}}) {
-        EXPECT_THROW(av::SelectionFor(start, length, 44100), av::ToolError) << start << " " << length;
+    for (auto [start, length] : {std::pair<std::int64_t, std::int64_t>{20000, 0}, {20000, -3000}, {-10000, 10000},
+                                 {-10000, 5000}, {20000, 1}}) {
+        // The last one: a millisecond at 100 Hz holds no sample.
+        EXPECT_THROW(av::SelectionFor(MediaTime{start}, MediaTime{length}, 100), av::ToolError)
+            << start << " " << length;
     }
 }
 

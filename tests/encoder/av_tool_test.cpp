@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CutCase {
     const char* source;      // a pitch fixture, see PitchTest::SetUpTestSuite
     const char* start;
-    int startSecond;
+    double startSeconds;   // the start's time: whole seconds, or to the millisecond
     bool amr;
 };
 
@@ -365,16 +365,18 @@ TEST_P(PitchTest, CutStartsOnTheSample)
     const AudioFile cut = ReadAudio(target);
     const int outputRate = cut.sampleRate;
     const auto& output = cut.samples;
-    const int second = c.startSecond + 1;
+    // The first pitch change after the start, and where the cut should hold it.
+    const int second = int(c.startSeconds) + 1;
+    const double expectedAt = second - c.startSeconds;
     const AudioFile& whole = Decoded(c.source);
     const auto reference = FindPitchChange(whole.samples, whole.sampleRate, second, PitchAt(second - 1), PitchAt(second));
-    const auto found = FindPitchChange(output, outputRate, 1.0, PitchAt(second - 1), PitchAt(second));
+    const auto found = FindPitchChange(output, outputRate, expectedAt, PitchAt(second - 1), PitchAt(second));
     ASSERT_TRUE(reference && found);
-    EXPECT_NEAR(*found, *reference - c.startSecond, 0.005);
+    EXPECT_NEAR(*found, *reference - c.startSeconds, 0.005);
     // The second after it has the next pitch: the cut is not a whole second off.
-    const auto next = FindPitchChange(output, outputRate, 2.0, PitchAt(second), PitchAt(second + 1));
+    const auto next = FindPitchChange(output, outputRate, expectedAt + 1, PitchAt(second), PitchAt(second + 1));
     ASSERT_TRUE(next);
-    EXPECT_NEAR(*next, *reference - c.startSecond + 1, 0.005);
+    EXPECT_NEAR(*next, *reference - c.startSeconds + 1, 0.005);
     const int frame = c.amr ? 160 : 1152;
     EXPECT_NEAR(double(output.size()), 3.0 * outputRate, frame);
 }
@@ -382,6 +384,9 @@ TEST_P(PitchTest, CutStartsOnTheSample)
 INSTANTIATE_TEST_SUITE_P(
     Cuts, PitchTest,
     ::testing::Values(CutCase{"cbr.mp3", "00:00:00", 0, false}, CutCase{"cbr.mp3", "00:00:01", 1, false},
+                      // To the millisecond, on the common path, the FFmpeg path and to AMR.
+                      CutCase{"cbr.mp3", "00:00:10.750", 10.75, false}, CutCase{"vbr.mp3", "00:00:07.333", 7.333, true},
+                      CutCase{"wma.wma", "00:00:05.5", 5.5, false}, CutCase{"pcm.wav", "00:00:03.001", 3.001, false},
                       CutCase{"cbr.mp3", "00:00:11", 11, false}, CutCase{"cbr.mp3", "00:00:11", 11, true},
                       CutCase{"vbr.mp3", "00:00:11", 11, false}, CutCase{"noxing.mp3", "00:00:09", 9, false},
                       CutCase{"junk.mp3", "00:00:11", 11, false},
@@ -850,7 +855,7 @@ TEST_F(FailureTest, FailuresAreToldInOneLine)
     ExpectOneLine(RunAv({"-i", source_, "-zz", "1", target}), "Unknown option -zz");
     ExpectOneLine(RunAv({"-i", source_, "-t", target}), "Missing value for -t");
     ExpectOneLine(RunAv(Mp3Line(source_, "0:20", "00:00:01", target)),
-                  "Bad time text \"0:20\" for -ss: expected HH:MM:SS");
+                  "Bad time text \"0:20\" for -ss: expected HH:MM:SS or HH:MM:SS.mmm");
 
     const std::string missing = dir_.file("no such.mp3");
     ExpectOneLine(RunAv(Mp3Line(missing, "00:00:00", "00:00:01", target)),

@@ -2,7 +2,7 @@
 // int) and every time the command line accepts.
 #include "support/AvRun.h"
 #include "encoder/Selection.h"
-#include "encoder/TimeText.h"
+#include "base/MediaTime.h"
 #include "encoder/ToolError.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,14 @@ namespace {
 using av::Selection;
 
 // The longest time the command line accepts: nine digits in every field.
-const std::int64_t kLongest = *av::ParseTimeText("999999999:999999999:999999999");
+const std::int64_t kLongest = ParseClockText("999999999:999999999:999999999")->WholeSeconds();
+
+std::optional<MediaTime> Seconds(std::optional<std::int64_t> seconds)
+{
+    if (!seconds)
+        return std::nullopt;
+    return MediaTime::FromSeconds(*seconds);
+}
 
 struct LimitCase {
     const char* name;
@@ -36,7 +43,7 @@ TEST_P(SelectionLimitsTest, StaysInsideTheSamplesAndNeverEmpty)
 {
     const LimitCase& c = GetParam();
     Selection selection;
-    ASSERT_NO_THROW(selection = av::SelectionFor(c.start, c.length, c.rate));
+    ASSERT_NO_THROW(selection = av::SelectionFor(MediaTime::FromSeconds(c.start), Seconds(c.length), c.rate));
     EXPECT_EQ(selection.begin, c.begin);
     EXPECT_EQ(selection.end, c.end);
     EXPECT_LT(selection.begin, selection.end);
@@ -82,7 +89,7 @@ TEST_P(EmptySelectionTest, IsRefused)
 {
     const EmptyCase& c = GetParam();
     try {
-        av::SelectionFor(c.start, c.length, c.rate);
+        av::SelectionFor(MediaTime::FromSeconds(c.start), Seconds(c.length), c.rate);
         FAIL() << "accepted";
     } catch (const av::ToolError& error) {
         EXPECT_STREQ(error.what(), "The selection is empty");
