@@ -170,3 +170,10 @@ bool TMainForm::LoadFileInfo(const QString& path)
     StartHookAnalysis(path);
     return true;
 }
+
+MediaTime TMainForm::SongLength() const
+{
+    if (MediaPlayer1->Mode() == TMediaPlayer::ModeNotReady)
+        return {};
+    return MediaTime{MediaPlayer1->Length()};
+}

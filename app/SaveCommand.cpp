@@ -5,6 +5,7 @@
 #include "app/appDefine.h"
 #include "app/mainunit.h"
 #include "base/FileIdentity.h"
+#include "base/MediaTime.h"
 #include "export/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "platform/FileExtension.h"
@@ -24,8 +25,8 @@ const char* const kWrongExtensionNotice = "Only .mp3, .amr, .m4r and .ogg files 
                                           "ending in .mp3, .amr, .m4r or .ogg.";
 const char* const kLongRingtoneQuestion =
     "iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?";
-// The longest ringtone an iPhone takes, in seconds.
-constexpr int64_t kLongestIphoneRingtone = 40;
+// The longest ringtone an iPhone takes.
+constexpr MediaTime kLongestIphoneRingtone = MediaTime::FromSeconds(40);
 
 void Notice(QWidget* window, const QString& text)
 {
@@ -63,9 +64,10 @@ void TMainForm::btnSaveClick(QObject*)
     }
     FCutInfo.SourceFile = FSourceFile;
     FCutInfo.TargetFile = FTargetFile;
-    const int64_t begin = FRender->BeginSecond();
-    FCutInfo.StartTime = QString::fromStdString(FormatTimeText(begin));
-    int64_t length = int64_t(FRender->EndSecond()) - begin;
+    // Whole seconds as described; to the millisecond where a marker holds a time that is
+    // not a whole second.
+    const MediaTime begin = FRender->BeginTime();
+    MediaTime length = FRender->EndTime() - begin;
     // A phone refuses a longer ringtone; the user may take its first 40 seconds instead.
     if (length > kLongestIphoneRingtone && HasExtension(FTargetFile.toStdString(), ".m4r")) {
         const auto answer = Dialogs::Current().Message(this, QApplication::applicationDisplayName(),
@@ -75,7 +77,13 @@ void TMainForm::btnSaveClick(QObject*)
             return;
         length = kLongestIphoneRingtone;
     }
-    FCutInfo.CutLength = QString::fromStdString(FormatTimeText(length));
+    const bool toTheMillisecond = FRender->SelectionHasSubSecondTimes();
+    const auto timeText = [toTheMillisecond](MediaTime time) {
+        return QString::fromStdString(toTheMillisecond ? ClockTextWithMilliseconds(time)
+                                                       : FormatTimeText(time.WholeSeconds()));
+    };
+    FCutInfo.StartTime = timeText(begin);
+    FCutInfo.CutLength = timeText(length);
     FCutInfo.options = ChosenExportOptions();
     // The flag is set before the worker exists, so that it can never be cleared first.
     IsConverting = true;

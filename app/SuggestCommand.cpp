@@ -19,7 +19,7 @@
 #include "app/mainunit.h"
 #include "audio/HookAnalysis.h"
 #include "platform/ErrorHandler.h"
-#include "strip/TimeText.h"
+#include "base/MediaTime.h"
 #include "strip/WaveRender.h"
 
 namespace {
@@ -39,11 +39,6 @@ QString ReasonText(const HookFinder::Suggestion& suggestion)
         break;
     }
     return "the loudest part";
-}
-
-int32_t ColumnOf(double seconds)
-{
-    return int32_t(std::lround(seconds * TWaveRender::ColumnsPerSecond));
 }
 
 // Scrolls the strip so that the columns [begin, end] are in view, the selection in the
@@ -132,13 +127,17 @@ void TMainForm::SuggestClick()
     }
     const HookFinder::Suggestion& suggestion = suggestions[nextSuggestion_ % suggestions.size()];
     nextSuggestion_ = (nextSuggestion_ + 1) % suggestions.size();
-    const int32_t last = std::max(FRender->WaveWidth(), 1);
-    const int32_t begin = std::clamp(ColumnOf(suggestion.begin), 0, last);
-    const int32_t end = std::clamp(ColumnOf(suggestion.end), begin, last);
-    FRender->SetBeginPos(begin);
-    FRender->SetEndPos(end);
-    ShowColumns(*ScrollBoxWave, begin, end);
+    // The suggestion is placed to the millisecond, its length exactly the chosen one
+    // (shorter only where the song ends first).
+    const MediaTime songEnd = SongLength();
+    const MediaTime begin{std::clamp<int64_t>(std::llround(suggestion.begin * MediaTime::kPerSecond), 0,
+                                              songEnd.milliseconds)};
+    const MediaTime length{std::llround((suggestion.end - suggestion.begin) * MediaTime::kPerSecond)};
+    const MediaTime end = std::min(begin + length, songEnd);
+    FRender->SetBeginTime(begin);
+    FRender->SetEndTime(std::max(end, begin));
+    ShowColumns(*ScrollBoxWave, FRender->BeginPos(), FRender->EndPos());
     sb_status->SetCaption(QString("Suggested %1 - %2: %3")
-                              .arg(QString::fromStdString(FormatTimeText(FRender->BeginSecond())),
-                                   QString::fromStdString(FormatTimeText(FRender->EndSecond())), ReasonText(suggestion)));
+                              .arg(QString::fromStdString(ClockText(FRender->BeginTime())),
+                                   QString::fromStdString(ClockText(FRender->EndTime())), ReasonText(suggestion)));
 }

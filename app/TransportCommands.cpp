@@ -12,6 +12,7 @@
 
 #include "app/mainunit.h"
 #include "audio/MediaPlayer.h"
+#include "base/MediaTime.h"
 #include "strip/TimeText.h"
 #include "strip/WaveRender.h"
 
@@ -78,6 +79,13 @@ QString TimeLabel(const char* prefix, int64_t seconds)
     return QString(prefix) + QString::fromStdString(FormatTimeText(seconds));
 }
 
+// A marker's time as its label shows it: HH:MM:SS, with milliseconds when it holds an
+// exact time that is not a whole second.
+QString TimeLabel(const char* prefix, MediaTime time)
+{
+    return QString(prefix) + QString::fromStdString(ClockText(time));
+}
+
 }  // namespace
 
 void TMainForm::btnPlayClick(QObject*)
@@ -85,7 +93,8 @@ void TMainForm::btnPlayClick(QObject*)
     if (!Acts(*this, kPlayModes))
         return;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);
-    MediaPlayer1->SetStartPos(SecondsToPlayerTime(FRender->CursorSecond()));
+    // From the cursor's whole second, or from its exact time where it holds one.
+    MediaPlayer1->SetStartPos(ToPlayerTime(FRender->CursorTime().milliseconds));
     MediaPlayer1->Play();
 }
 
@@ -106,9 +115,16 @@ void TMainForm::btnPlaySelectedClick(QObject*)
     if (!MediaPlayer1->Open())
         return;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);
-    MediaPlayer1->SetStartPos(SecondsToPlayerTime(FRender->BeginSecond()));
-    // Up to the end of the end marker's whole second.
-    MediaPlayer1->SetEndPos(ToPlayerTime(int64_t(FRender->EndSecond()) * kMillisecondsPerSecond + kMillisecondsPerSecond));
+    if (FRender->BeginExact() || FRender->EndExact()) {
+        // A selection placed to the millisecond is heard exactly as it is cut.
+        MediaPlayer1->SetStartPos(ToPlayerTime(FRender->BeginTime().milliseconds));
+        MediaPlayer1->SetEndPos(ToPlayerTime(FRender->EndTime().milliseconds));
+    } else {
+        MediaPlayer1->SetStartPos(SecondsToPlayerTime(FRender->BeginSecond()));
+        // Up to the end of the end marker's whole second.
+        MediaPlayer1->SetEndPos(
+            ToPlayerTime(int64_t(FRender->EndSecond()) * kMillisecondsPerSecond + kMillisecondsPerSecond));
+    }
     MediaPlayer1->Play();
 }
 
@@ -202,9 +218,10 @@ void TMainForm::ApplicationEvents1Idle(QObject*, bool& Done)
     Done = true;
     if (!FRender)
         return;
-    const int64_t begin = FRender->BeginSecond();
-    const int64_t end = FRender->EndSecond();
-    // Each label is only changed when its text changes.
+    // A marker on its column stands for its whole second; one placed to the millisecond
+    // shows its exact time. Each label is only changed when its text changes.
+    const MediaTime begin = FRender->BeginTime();
+    const MediaTime end = FRender->EndTime();
     lblBeginPos->SetCaption(TimeLabel("Begin Pos: ", begin));
     lblEndPos->SetCaption(TimeLabel("End Pos: ", end));
     lblSelectedLength->SetCaption(TimeLabel("Length: ", end - begin));

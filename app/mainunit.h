@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/MediaTime.h"
 #include "controls/MouseEffectImage.h"
 #include "export/CutMp3Thread.h"
 #include "platform/ImageControl.h"
@@ -96,6 +97,8 @@ public:
     // the examination was cancelled (a later open or the window's close), in which case
     // nothing was changed.
     bool LoadFileInfo(const QString& path);
+    // The open file's length as the player tells it, to the millisecond; 0 without a file.
+    MediaTime SongLength() const;
     // Whether an open command is still examining its file.
     bool IsExaminingFile() const { return scanningReader_ != nullptr; }
 

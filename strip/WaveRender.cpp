@@ -257,19 +257,74 @@ void TWaveRender::DrawColumns(TCanvas& canvas, int64_t first, int64_t end)
 void TWaveRender::SetCursorPos(int32_t column)
 {
     FCursorPos = column;
+    FCursorExact.reset();
     Changed();
 }
 
 void TWaveRender::SetBeginPos(int32_t column)
 {
     FBeginPos = column;
+    FBeginExact.reset();
+    FLastMoved = Marker::Begin;
     Changed();
 }
 
 void TWaveRender::SetEndPos(int32_t column)
 {
     FEndPos = column;
+    FEndExact.reset();
+    FLastMoved = Marker::End;
     Changed();
+}
+
+int32_t TWaveRender::ColumnOfTime(MediaTime time)
+{
+    const int64_t column = time.milliseconds * ColumnsPerSecond / MediaTime::kPerSecond;
+    return int32_t(std::clamp<int64_t>(column, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void TWaveRender::SetBeginTime(MediaTime time)
+{
+    FBeginPos = ColumnOfTime(time);
+    FBeginExact = time;
+    FLastMoved = Marker::Begin;
+    Changed();
+}
+
+void TWaveRender::SetEndTime(MediaTime time)
+{
+    FEndPos = ColumnOfTime(time);
+    FEndExact = time;
+    FLastMoved = Marker::End;
+    Changed();
+}
+
+void TWaveRender::SetCursorTime(MediaTime time)
+{
+    FCursorPos = ColumnOfTime(time);
+    FCursorExact = time;
+    Changed();
+}
+
+MediaTime TWaveRender::BeginTime() const
+{
+    return FBeginExact ? *FBeginExact : MediaTime::FromSeconds(BeginSecond());
+}
+
+MediaTime TWaveRender::EndTime() const
+{
+    return FEndExact ? *FEndExact : MediaTime::FromSeconds(EndSecond());
+}
+
+MediaTime TWaveRender::CursorTime() const
+{
+    return FCursorExact ? *FCursorExact : MediaTime::FromSeconds(CursorSecond());
+}
+
+bool TWaveRender::SelectionHasSubSecondTimes() const
+{
+    const auto subSecond = [](const std::optional<MediaTime>& time) { return time && !time->IsWholeSecond(); };
+    return subSecond(FBeginExact) || subSecond(FEndExact);
 }
 
 int32_t TWaveRender::SelLeft() const

@@ -6,11 +6,17 @@
 // can be drawn (Paint), or only a stretch of its columns (PaintColumns), which is what a
 // view of a long strip draws: its cost follows the columns drawn, not the strip's length.
 // The wave is pseudo-random (it does not come from the audio) unless heights are handed in.
+//
+// A marker or the cursor placed by a means beyond the columns (a drag at a zoom, a typed
+// time, a nudge, a suggestion) also holds its exact time, to the millisecond, and its
+// column follows from that time. The column setters place it on its column alone, as
+// every described command does.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "base/MediaTime.h"
 #include "platform/Canvas.h"
 #include "strip/RulerNumbers.h"
 
@@ -41,6 +47,30 @@ public:
     void SetCursorPos(int32_t column);
     void SetBeginPos(int32_t column);
     void SetEndPos(int32_t column);
+
+    // Place a marker or the cursor at an exact time (>= 0); its column is the one that
+    // holds the time (the time's fifths of a second, truncated).
+    void SetBeginTime(MediaTime time);
+    void SetEndTime(MediaTime time);
+    void SetCursorTime(MediaTime time);
+    // The exact time a marker or the cursor holds, if one of the new means placed it.
+    std::optional<MediaTime> BeginExact() const { return FBeginExact; }
+    std::optional<MediaTime> EndExact() const { return FEndExact; }
+    std::optional<MediaTime> CursorExact() const { return FCursorExact; }
+    // The time each stands for: its exact time, else its column's whole second (what
+    // the labels show and the export cuts at, as described).
+    MediaTime BeginTime() const;
+    MediaTime EndTime() const;
+    MediaTime CursorTime() const;
+    // Whether the begin or the end marker holds an exact time that is not a whole second:
+    // the selection is then cut to the millisecond.
+    bool SelectionHasSubSecondTimes() const;
+    // The marker placed last, by any means: what the nudge keys move.
+    enum class Marker { Begin, End };
+    Marker LastMoved() const { return FLastMoved; }
+
+    // The column that holds a time: its fifths of a second, truncated toward zero.
+    static int32_t ColumnOfTime(MediaTime time);
 
     int32_t SelLeft() const;
     int32_t SelRight() const;
@@ -83,6 +113,10 @@ private:
     int32_t FBeginPos = 100;
     int32_t FEndPos = 150;
     int32_t FCursorPos = 20;
+    std::optional<MediaTime> FBeginExact;
+    std::optional<MediaTime> FEndExact;
+    std::optional<MediaTime> FCursorExact;
+    Marker FLastMoved = Marker::End;
     std::vector<int32_t> FWave;
     std::optional<RulerNumbers> FNumbers;
     const TColor FBackColor = BackColor;

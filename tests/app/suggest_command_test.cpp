@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "audio/HookAnalysis.h"
-#include "strip/TimeText.h"
+#include "base/MediaTime.h"
 #include "strip/WaveRender.h"
 #include "support/SongSynth.h"
 #include "support/WindowFixture.h"
@@ -62,11 +62,12 @@ void ShowActive(TMainForm& form)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 }
 
+// The status text names the suggestion's exact times.
 QString SuggestedText(const TWaveRender& render, const QString& why)
 {
     return QString("Suggested %1 - %2: %3")
-        .arg(QString::fromStdString(FormatTimeText(render.BeginSecond())),
-             QString::fromStdString(FormatTimeText(render.EndSecond())), why);
+        .arg(QString::fromStdString(ClockText(render.BeginTime())), QString::fromStdString(ClockText(render.EndTime())),
+             why);
 }
 
 bool SelectionInView(const TMainForm& form)
@@ -105,6 +106,12 @@ TEST(SuggestCommand, KeySPutsTheMarkersOnAChorusAndPressingAgainOffersAnotherPla
     EXPECT_GT(render.BeginPos(), w.form->ScrollBoxWave->viewport()->width());
     EXPECT_TRUE(SelectionInView(*w.form));
     EXPECT_EQ(w.form->sb_status->Caption(), SuggestedText(render, "the chorus, heard 3 times"));
+    // To the millisecond: on the onset the hook finder chose, exactly 30 seconds long.
+    const auto found = w.form->Hook()->Finder()->Suggestions(30);
+    ASSERT_FALSE(found.empty());
+    ASSERT_TRUE(render.BeginExact() && render.EndExact());
+    EXPECT_NEAR(double(render.BeginExact()->milliseconds), found[0].begin * 1000, 1.0);
+    EXPECT_EQ(render.EndExact()->milliseconds - render.BeginExact()->milliseconds, 30000);
 
     const int32_t firstBegin = render.BeginPos();
     PressS(*w.form);
