@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "app/Skin.h"
+#include "app/SelectionTimeEditing.h"
 #include "app/appDefine.h"
 #include "audio/HookAnalysis.h"
 #include "audio/LevelAnalysis.h"
@@ -190,6 +191,9 @@ void TMainForm::FormCreate(QObject*)
     CreateAudioWaveMenu();
     CreateSuggestCommand();
     CreateSaveOptionsMenu();
+    selectionTimeEditing_ = new SelectionTimeEditing(
+        {this, lblBeginPos, lblEndPos, lblSelectedLength, sb_status, [this] { return FRender.get(); },
+         [this] { return SongLength(); }});
     LoadAppInfo();
     IsConverting = false;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);

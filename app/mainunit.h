@@ -22,6 +22,7 @@
 #include "strip/StripView.h"
 
 class PointerOnScreen;
+class SelectionTimeEditing;
 class HookAnalysis;
 class LevelAnalysis;
 class LevelWave;
@@ -147,6 +148,9 @@ public:
     void StopHookAnalysis();
     const HookAnalysis* Hook() const { return hookAnalysis_.get(); }
 
+    // Typed times and nudges of the markers; exists from FormCreate on.
+    SelectionTimeEditing* TimeEditing() const { return selectionTimeEditing_; }
+
     // Export (SaveCommand.cpp).
     void btnSaveClick(QObject* Sender);
     // The Save button's context menu: fades and loudness, kept in the settings (SaveOptionsMenu.cpp).
@@ -209,6 +213,8 @@ private:
     // The reader of the innermost open command that is still scanning, if any; the
     // command clears it on every way out of its scan.
     TMPEGAudio* scanningReader_ = nullptr;
+    // Typed times and nudges of the selection's markers (app/SelectionTimeEditing.h).
+    SelectionTimeEditing* selectionTimeEditing_ = nullptr;
     std::unique_ptr<LevelWave> levelWave_;
     std::unique_ptr<LevelAnalysis> levelAnalysis_;
     std::unique_ptr<HookAnalysis> hookAnalysis_;

@@ -1,0 +1,28 @@
+#pragma once
+// A small line editor laid over a label, for typing a value in place: it opens with the
+// label's value selected, Enter hands the text on (the owner then closes it, or leaves it
+// open after telling why the text was refused), and Escape or leaving it cancels. It takes
+// Escape and Enter for itself even where the window binds them to commands of its own.
+#include <QLineEdit>
+
+class TimeFieldEditor : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TimeFieldEditor(QWidget* parent);
+
+    // Shows the editor over `over` (a widget of the same parent), holding text, all of
+    // it selected, with the keyboard focus.
+    void Open(QWidget* over, const QString& text);
+    // Hides it without a word.
+    void Close();
+    bool IsOpen() const { return isVisible(); }
+
+signals:
+    void Submitted(const QString& text);
+    void Cancelled();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};

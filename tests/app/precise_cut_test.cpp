@@ -1,0 +1,195 @@
+// The selection to the millisecond on the real window: times typed into the position
+// labels (taken, refused with a reason, cancelled), the nudge keys, the labels and the
+// export's command line, and a suggestion saved exactly where and as long as it was found.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "app/SelectionTimeEditing.h"
+#include "app/appDefine.h"
+#include "audio/HookAnalysis.h"
+#include "controls/TimeFieldEditor.h"
+#include "strip/WaveRender.h"
+#include "support/AvRun.h"
+#include "support/SongSynth.h"
+#include "support/WindowFixture.h"
+
+using fixtures::FakeDialogs;
+using fixtures::WindowFixture;
+
+namespace {
+
+class PreciseCutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        source = w.files.file("song.wav");
+        ASSERT_TRUE(fixtures::MakeTone(source, 40, 22050, 2));
+        w.form->show();
+        w.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+        w.Open(source);
+        w.Idle();
+    }
+    TimeFieldEditor& Editor() { return *w.form->findChild<TimeFieldEditor*>("timeFieldEditor"); }
+    // Double-clicks a label and types text into the editor that opens; Enter unless told not to.
+    void Type(TLabel* label, const QString& text, bool enter = true)
+    {
+        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(Editor().isVisible());
+        Editor().selectAll();
+        QTest::keyClicks(&Editor(), text);
+        if (enter)
+            QTest::keyClick(&Editor(), Qt::Key_Return);
+        w.Idle();
+    }
+    QString Labels()
+    {
+        w.Idle();
+        return w.form->lblBeginPos->Caption() + " | " + w.form->lblEndPos->Caption() + " | " +
+               w.form->lblSelectedLength->Caption();
+    }
+    void Save(const std::string& target)
+    {
+        w.dialogs.saveAnswers.push_back(FakeDialogs::Pick(target));
+        w.form->btnSaveClick(w.form->btnSave);
+        ASSERT_TRUE(WindowFixture::WaitFor([] { return !IsConverting; }));
+    }
+
+    WindowFixture w;
+    std::string source;
+};
+
+}  // namespace
+
+TEST_F(PreciseCutTest, TypedTimesAreTakenRefusedWithAReasonOrCancelled)
+{
+    EXPECT_EQ(Labels(), "Begin Pos: 00:00:20 | End Pos: 00:00:30 | Length: 00:00:10");
+    // The editor opens with the label's time.
+    QTest::mouseDClick(w.form->lblBeginPos, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(Editor().isVisible());
+    EXPECT_EQ(Editor().text(), "00:00:20");
+    QTest::keyClick(&Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(Editor().isVisible());
+
+    Type(w.form->lblBeginPos, "12.345");
+    EXPECT_FALSE(Editor().isVisible());
+    EXPECT_EQ(Labels(), "Begin Pos: 00:00:12.345 | End Pos: 00:00:30 | Length: 00:00:17.655");
+    EXPECT_EQ(w.form->FRender->BeginPos(), 61) << "the column follows the exact time";
+
+    // Refused: the reason is told, nothing changes, the editor stays open to be mended.
+    Type(w.form->lblEndPos, "5");
+    EXPECT_EQ(w.form->sb_status->Caption(), "The end cannot lie before the begin (00:00:12.345).");
+    EXPECT_TRUE(Editor().isVisible());
+    Editor().selectAll();
+    QTest::keyClicks(&Editor(), "0:3o");
+    QTest::keyClick(&Editor(), Qt::Key_Return);
+    EXPECT_EQ(w.form->sb_status->Caption(), "\"0:3o\" is not a time: type it as 83.456, 1:23.456 or 00:01:23.456.");
+    // Escape cancels: it does not reach the window's own Escape, and nothing changes.
+    QTest::keyClick(&Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(Editor().isVisible());
+    EXPECT_EQ(Labels(), "Begin Pos: 00:00:12.345 | End Pos: 00:00:30 | Length: 00:00:17.655");
+
+    Type(w.form->lblSelectedLength, "0:30");
+    EXPECT_EQ(w.form->sb_status->Caption(), "From 00:00:12.345 the song has only 00:00:27.655 left.");
+    QTest::keyClick(&Editor(), Qt::Key_Escape);
+    Type(w.form->lblSelectedLength, "00:00:10.5");
+    EXPECT_EQ(Labels(), "Begin Pos: 00:00:12.345 | End Pos: 00:00:22.845 | Length: 00:00:10.500");
+
+    // A described command places a marker on its column again, shown in whole seconds.
+    w.form->FRender->SetCursorPos(150);
+    w.form->btnMarkEndClick(w.form->btnMarkEnd);
+    EXPECT_EQ(Labels(), "Begin Pos: 00:00:12.345 | End Pos: 00:00:30 | Length: 00:00:17.655");
+}
+
+TEST_F(PreciseCutTest, NudgeKeysMoveTheMarkerPlacedLast)
+{
+    w.form->btnMarkStartClick(w.form->btnMarkStart);   // the cursor's column 20: 4 s
+    QTest::keyClick(w.form.get(), Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(w.form.get(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Labels(), "Begin Pos: 00:00:04.020 | End Pos: 00:00:30 | Length: 00:00:25.980");
+    QTest::keyClick(w.form.get(), Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Labels(), "Begin Pos: 00:00:03.920 | End Pos: 00:00:30 | Length: 00:00:26.080");
+    // The end, once placed, is what moves; it stops at the song's end.
+    Type(w.form->lblEndPos, "39.95");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w.form.get(), Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
+    w.Idle();
+    EXPECT_EQ(w.form->lblEndPos->Caption(), "End Pos: 00:00:40");
+    EXPECT_EQ(w.form->FRender->EndExact(), MediaTime::FromSeconds(40));
+    // And never before the begin.
+    Type(w.form->lblEndPos, "3.95");
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(w.form.get(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(Labels(), "Begin Pos: 00:00:03.920 | End Pos: 00:00:03.920 | Length: 00:00:00");
+}
+
+TEST_F(PreciseCutTest, TheExportCutsToTheMillisecondAndWholeSecondsStayAsTheyWere)
+{
+    Type(w.form->lblBeginPos, "12.345");
+    Type(w.form->lblSelectedLength, "10");
+    const std::string target = w.files.file("ring.mp3");
+    Save(target);
+    EXPECT_EQ(w.form->FCutInfo.StartTime, "00:00:12.345");
+    EXPECT_EQ(w.form->FCutInfo.CutLength, "00:00:10.000");
+    const std::vector<std::int16_t> samples = avrun::DecodeToSamples(target);
+    EXPECT_NEAR(double(samples.size()) / 2, 10.0 * 22050, 1152);
+
+    // Exact times on whole seconds give the described texts.
+    Type(w.form->lblBeginPos, "7");
+    Type(w.form->lblEndPos, "0:09");
+    Save(w.files.file("whole.mp3"));
+    EXPECT_EQ(w.form->FCutInfo.StartTime, "00:00:07");
+    EXPECT_EQ(w.form->FCutInfo.CutLength, "00:00:02");
+}
+
+// The suggestion is saved exactly where the hook finder placed it: the Ogg ringtone's
+// first samples are the song's samples at the suggested onset (within 5 ms), and it is
+// exactly the chosen 30 seconds long.
+TEST(PreciseSuggestion, TheSavedRingtoneStartsOnTheSuggestedOnsetAndIsExactlyItsLength)
+{
+    WindowFixture w;
+    const songs::Song song =
+        songs::Synthesise({"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0}, 44100);
+    const std::string source = w.files.file("song.wav");
+    ASSERT_TRUE(songs::WriteWav(source, song.samples, song.rate));
+    w.Open(source);
+    ASSERT_TRUE(WindowFixture::WaitFor([&] { return w.form->Hook() && w.form->Hook()->Finished(); }, 60000));
+    w.form->SuggestClick();
+    ASSERT_TRUE(w.form->FRender->BeginExact());
+    const double onset = w.form->Hook()->Finder()->Suggestions(30)[0].begin;
+
+    const std::string target = w.files.file("ring.ogg");
+    w.dialogs.saveAnswers.push_back(FakeDialogs::Pick(target));
+    w.form->btnSaveClick(w.form->btnSave);
+    ASSERT_TRUE(WindowFixture::WaitFor([] { return !IsConverting; }));
+    const std::vector<std::int16_t> stereo = avrun::DecodeToSamples(target);
+    ASSERT_EQ(stereo.size(), std::size_t(30 * 44100 * 2));
+
+    // Where in the song the ringtone's first 50 ms lie: the best match of their shape.
+    const std::size_t probe = 2205;
+    const auto start = std::int64_t(std::llround(onset * 44100));
+    double bestScore = -1;
+    std::int64_t best = 0;
+    for (std::int64_t at = start - 441; at <= start + 441; ++at) {
+        double dot = 0, a = 0, b = 0;
+        for (std::size_t i = 0; i < probe; ++i) {
+            const double x = stereo[2 * i], y = song.samples[std::size_t(at) + i];
+            dot += x * y;
+            a += x * x;
+            b += y * y;
+        }
+        const double score = dot / std::sqrt(a * b + 1e-9);
+        if (score > bestScore) {
+            bestScore = score;
+            best = at;
+        }
+    }
+    EXPECT_GT(bestScore, 0.9);
+    EXPECT_LE(std::abs(double(best) / 44100 - onset), 0.005);
+}
