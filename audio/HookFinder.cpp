@@ -37,6 +37,8 @@ constexpr double kChromaWeight = 0.7;
 // block that starts a repetition holds its first attack or lies just before it, so the
 // search reaches little back: a beat of the part before would be as strong.
 constexpr double kSnapBefore = 0.5, kSnapAfter = 1.0;
+// How far above the median flux an onset must rise to count as clear for a dragged marker.
+constexpr float kClearOnsetOverMedian = 4.0f;
 // A part counts as heard again only where some repetition of it lasts this long: chords
 // or drums that match by chance do so for a few seconds, a part of the song that comes
 // back does so for most of its length.
@@ -162,6 +164,12 @@ HookFinder::HookFinder(const std::vector<float>& samples, int sampleRate, const 
     ComputeFrames(samples, cancel);
     if (cancel && cancel->load())
         return;
+    // An onset stands out where the flux reaches several times its median.
+    if (!flux_.empty()) {
+        std::vector<float> sorted = flux_;
+        std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+        clearOnsetFlux_ = kClearOnsetOverMedian * sorted[sorted.size() / 2];
+    }
     PoolBlocks();
     FindRepetitions();
     FindCandidates();
@@ -459,23 +467,25 @@ double HookFinder::MeanFullness(std::size_t first, std::size_t end) const
     return sum / double(end - first);
 }
 
-double HookFinder::SnapToOnset(double seconds) const
+long HookFinder::StrongestOnsetFrame(double from, double to) const
 {
     const double frameSeconds = double(kHop) / rate_;
     const double centre = 0.5 * kFrame / rate_;
-    // The frame whose flux rises most near the start: a frame's window is centred on the
-    // attack it reports.
-    const long firstFrame = std::max(0L, std::lround((seconds - kSnapBefore - centre) / frameSeconds));
-    const long endFrame = std::min(long(flux_.size()), std::lround((seconds + kSnapAfter - centre) / frameSeconds) + 1);
+    // A frame's window is centred on the attack it reports.
+    const long firstFrame = std::max(0L, std::lround((from - centre) / frameSeconds));
+    const long endFrame = std::min(long(flux_.size()), std::lround((to - centre) / frameSeconds) + 1);
     long best = -1;
     for (long f = firstFrame; f < endFrame; ++f)
         if (best < 0 || flux_[std::size_t(f)] > flux_[std::size_t(best)])
             best = f;
-    if (best < 0)
-        return std::max(0.0, seconds);
+    return best;
+}
+
+double HookFinder::AttackInFrame(long frame) const
+{
     // The attack itself: the steepest rise of the fine envelope within that frame's window.
-    const std::size_t fineFirst = std::size_t(best) * kHop / kFineHop + 2;
-    const std::size_t fineEnd = std::min(fineEnergy_.size(), (std::size_t(best) * kHop + kFrame) / kFineHop);
+    const std::size_t fineFirst = std::size_t(frame) * kHop / kFineHop + 2;
+    const std::size_t fineEnd = std::min(fineEnergy_.size(), (std::size_t(frame) * kHop + kFrame) / kFineHop);
     std::size_t attack = fineFirst;
     double steepest = -1e9;
     for (std::size_t i = fineFirst; i < fineEnd; ++i) {
@@ -487,6 +497,25 @@ double HookFinder::SnapToOnset(double seconds) const
     }
     // A few milliseconds ahead of the attack, so that it is heard whole.
     return std::max(0.0, double(attack * kFineHop) / rate_ - 0.01);
+}
+
+double HookFinder::SnapToOnset(double seconds) const
+{
+    const long best = StrongestOnsetFrame(seconds - kSnapBefore, seconds + kSnapAfter);
+    if (best < 0)
+        return std::max(0.0, seconds);
+    return AttackInFrame(best);
+}
+
+std::optional<double> HookFinder::AttackNear(double seconds, double within) const
+{
+    const long best = StrongestOnsetFrame(seconds - within, seconds + within);
+    if (best < 0 || flux_[std::size_t(best)] < clearOnsetFlux_ || clearOnsetFlux_ <= 0)
+        return std::nullopt;
+    const double attack = AttackInFrame(best);
+    if (std::fabs(attack - seconds) > within)
+        return std::nullopt;
+    return attack;
 }
 
 std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds) const

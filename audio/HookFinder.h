@@ -32,6 +32,7 @@
 // for a ringtone length is cheap and may be asked again for another length.
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class HookFinder {
@@ -62,6 +63,11 @@ public:
 
     double Duration() const { return duration_; }
 
+    // The attack of a clear onset (a note or a beat standing out of the song's usual
+    // change) within `within` seconds of the time, if there is one: where a marker
+    // dragged near it settles.
+    std::optional<double> AttackNear(double seconds, double within) const;
+
 private:
     struct Candidate {
         std::size_t block = 0;   // start block
@@ -79,6 +85,11 @@ private:
     // The start time of a part that begins near the given block: the strongest onset
     // shortly before or after it.
     double SnapToOnset(double seconds) const;
+    // The frame of the strongest onset among frames whose windows centre on
+    // [from, to) seconds; -1 when there is none.
+    long StrongestOnsetFrame(double from, double to) const;
+    // The attack within a frame: the steepest rise of the fine envelope, a little ahead of it.
+    double AttackInFrame(long frame) const;
     double BlockSeconds() const { return double(blockFrames_) * kHop / rate_; }
     // The mean loudness (dB) and fullness of blocks [first, end).
     double MeanLoudness(std::size_t first, std::size_t end) const;
@@ -96,6 +107,7 @@ private:
     std::vector<float> power_;       // mean square of the frame's samples
     std::vector<float> bands_;       // kBands per frame, power
     std::vector<float> flux_;
+    float clearOnsetFlux_ = 0;       // a flux this strong stands out of the song's usual change
     // A fine loudness envelope (kFineHop samples per value), to place onsets exactly.
     std::vector<float> fineEnergy_;
     // Per block.

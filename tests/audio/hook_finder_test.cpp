@@ -131,3 +131,34 @@ TEST(HookFinder, SteadyToneHasNoChorus)
     ASSERT_FALSE(suggestions.empty());
     EXPECT_EQ(suggestions.front().reason, HookFinder::Reason::Loudest);
 }
+
+namespace {
+
+// Quiet noise with a struck note (a decaying 440 Hz tone) at 2.000 s and 5.500 s: a marker
+// dragged near a note settles just ahead of its attack; away from them, nothing is near.
+TEST(HookFinderAttacks, AClearAttackNearATimeIsFoundAndNoneElsewhere)
+{
+    std::vector<float> samples(std::size_t(8 * kRate));
+    unsigned noise = 1;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        noise = noise * 1103515245u + 12345u;
+        samples[i] = 0.01f * (float((noise >> 16) & 0x7fff) / 32768.0f - 0.5f);
+    }
+    for (double strike : {2.0, 5.5}) {
+        const auto first = std::size_t(strike * kRate);
+        for (std::size_t i = 0; i < std::size_t(kRate) / 2; ++i)
+            samples[first + i] += float(0.6 * std::exp(-6.0 * i / kRate) * std::sin(2 * M_PI * 440 * double(i) / kRate));
+    }
+    const HookFinder finder(samples, kRate);
+    const auto near2 = finder.AttackNear(2.1, 0.3);
+    ASSERT_TRUE(near2);
+    EXPECT_NEAR(*near2, 2.0, 0.015);
+    EXPECT_LE(*near2, 2.0) << "ahead of the attack, so that it is heard whole";
+    const auto near5 = finder.AttackNear(5.4, 0.2);
+    ASSERT_TRUE(near5);
+    EXPECT_NEAR(*near5, 5.5, 0.015);
+    EXPECT_FALSE(finder.AttackNear(3.7, 0.3));
+    EXPECT_FALSE(finder.AttackNear(2.6, 0.2)) << "the attack lies further away than asked";
+}
+
+}  // namespace

@@ -71,3 +71,42 @@ TEST(SelectionEditsTest, NudgesStayWithinTheSongAndInOrder)
 }
 
 }  // namespace
+
+#include <cmath>
+#include <vector>
+
+#include "strip/CutPoint.h"
+
+namespace {
+
+// A 100 Hz sine at 44100 Hz from 1 s on: it crosses zero every 5 ms, at 1.000 s, 1.005 s ...
+TEST(CutPointTest, SettlesOnTheMillisecondNearestTheNearestCrossing)
+{
+    const int rate = 44100;
+    std::vector<float> mono(size_t(rate / 10));   // 100 ms
+    for (size_t i = 0; i < mono.size(); ++i)
+        mono[i] = float(0.8 * std::sin(2 * M_PI * 100 * double(i) / rate + 0.3));   // shifted: crossings off the ms
+    const MediaTime start = MediaTime::FromSeconds(1);
+    const struct {
+        int64_t wanted;
+    } cases[] = {{1010}, {1012}, {1040}, {1093}};
+    for (const auto& c : cases) {
+        const MediaTime cut = QuietCutPoint(mono, rate, start.ToSample(rate), MediaTime{c.wanted});
+        const int64_t at = cut.ToSample(rate) - start.ToSample(rate);
+        ASSERT_GE(at, 0);
+        ASSERT_LT(at, int64_t(mono.size()));
+        // Near the wanted time, on a whole millisecond at a crossing (at most half a
+        // millisecond's turn of the sine from zero), quieter than the ones beside it.
+        EXPECT_LE(std::llabs(cut.milliseconds - c.wanted), 6) << c.wanted;
+        const auto level = [&](int64_t ms) {
+            return std::fabs(mono[size_t(MediaTime{ms}.ToSample(rate) - start.ToSample(rate))]);
+        };
+        EXPECT_LT(level(cut.milliseconds), 0.8 * std::sin(M_PI * 100 * 0.001)) << c.wanted;
+        EXPECT_LE(level(cut.milliseconds), level(cut.milliseconds - 1)) << c.wanted;
+        EXPECT_LE(level(cut.milliseconds), level(cut.milliseconds + 1)) << c.wanted;
+    }
+    // No crossing in the span (a constant): the wanted time stays.
+    EXPECT_EQ(QuietCutPoint(std::vector<float>(4410, 0.5f), rate, start.ToSample(rate), MediaTime{1020}), MediaTime{1020});
+}
+
+}  // namespace
