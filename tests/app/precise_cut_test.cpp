@@ -193,3 +193,63 @@ TEST(PreciseSuggestion, TheSavedRingtoneStartsOnTheSuggestedOnsetAndIsExactlyIts
     EXPECT_GT(bestScore, 0.9);
     EXPECT_LE(std::abs(double(best) / 44100 - onset), 0.005);
 }
+
+namespace {
+
+// Sends a mouse event to the strip's view as the pointer would.
+void SendMouse(QWidget* view, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers = {})
+{
+    QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, held, modifiers);
+    QApplication::sendEvent(view, &event);
+}
+
+void Drag(QWidget* view, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {})
+{
+    SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, modifiers);
+    const QPoint step = (to - from) / 4;
+    for (int i = 1; i <= 4; ++i)
+        SendMouse(view, QEvent::MouseMove, i == 4 ? to : from + step * i, Qt::NoButton, Qt::LeftButton, modifiers);
+    SendMouse(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
+}
+
+}  // namespace
+
+// Dragging a marker's triangle: with Shift it goes where the pointer is; without, it
+// settles on a quiet millisecond at a zero crossing; it never passes the other marker; a
+// drag is no click (the cursor stays); the pointer shows where a drag can start.
+TEST_F(PreciseCutTest, MarkersAreDraggedAndSettleOnAQuietMillisecond)
+{
+    StripView* view = w.form->imgWave;
+    TWaveRender& strip = *w.form->FRender;
+    const int bottom = view->height() - 3;
+    const int32_t cursor = strip.CursorPos();
+
+    // The begin triangle lies left of column 100 (20 s).
+    SendMouse(view, QEvent::MouseMove, {97, bottom}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view->cursor().shape(), Qt::SizeHorCursor);
+    SendMouse(view, QEvent::MouseMove, {60, bottom}, Qt::NoButton, Qt::NoButton);
+    EXPECT_NE(view->cursor().shape(), Qt::SizeHorCursor);
+
+    Drag(view, {97, bottom}, {123, bottom}, Qt::ShiftModifier);
+    ASSERT_TRUE(strip.BeginExact());
+    EXPECT_EQ(strip.BeginExact()->milliseconds, view->TimeAt(123).milliseconds);
+    EXPECT_EQ(strip.CursorPos(), cursor) << "a drag is no click";
+
+    // Without Shift: near the pointer, on a millisecond whose sample is near a crossing of
+    // the 440 Hz tone (a millisecond turns it by 0.88 of a period, so one of the few near
+    // the crossing lies within a tenth of a period of it).
+    Drag(view, {123, bottom}, {110, bottom});
+    ASSERT_TRUE(strip.BeginExact());
+    const MediaTime settled = *strip.BeginExact();
+    EXPECT_LE(std::abs(settled.milliseconds - view->TimeAt(110).milliseconds), 12);
+    const double phase = std::fmod(440.0 * double(settled.milliseconds) / 1000, 0.5);
+    EXPECT_LT(std::min(phase, 0.5 - phase), 0.1) << settled.milliseconds;
+
+    // The end's triangle right of column 150, dragged before the begin: it stops there.
+    Drag(view, {153, bottom}, {40, bottom}, Qt::ShiftModifier);
+    EXPECT_EQ(strip.EndTime(), strip.BeginTime());
+    w.Idle();
+    EXPECT_EQ(w.form->lblSelectedLength->Caption(), "Length: 00:00:00");
+    EXPECT_EQ(strip.CursorPos(), cursor);
+}
