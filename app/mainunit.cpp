@@ -12,6 +12,7 @@
 #include "audio/LevelAnalysis.h"
 #include "audio/MPGTools.h"
 #include "audio/MediaPlayer.h"
+#include "audio/SpanLoader.h"
 #include "export/CommandLine.h"
 #include "platform/ErrorHandler.h"
 #include "platform/IniFile.h"
@@ -19,6 +20,7 @@
 #include "platform/TempDirectory.h"
 #include "strip/LevelWave.h"
 #include "strip/WaveRender.h"
+#include "strip/ZoomScrolling.h"
 
 namespace {
 
@@ -189,6 +191,7 @@ void TMainForm::FormCreate(QObject*)
     imgWave->SetStrip(FRender.get());
     CreateAudioWaveMenu();
     CreateSuggestCommand();
+    CreateZoomCommands();
     CreateSaveOptionsMenu();
     LoadAppInfo();
     IsConverting = false;
@@ -226,6 +229,7 @@ void TMainForm::FormClose(QObject*)
         scanningReader_->Cancel();
     StopLevelAnalysis();
     StopHookAnalysis();
+    spanLoader_->SetFile({});
     Timer2->stop();
     imgWave->SetStrip(nullptr);
     levelWave_.reset();

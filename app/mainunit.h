@@ -29,6 +29,8 @@ class QAction;
 class TMediaPlayer;
 class TMPEGAudio;
 class TWaveRender;
+class SpanLoader;
+class ZoomScrolling;
 
 // The temporary directory with its trailing "/".
 QString GetTempDirectory();
@@ -138,6 +140,16 @@ public:
     // The analysis of the file shown, until it is stopped (it stays after it has ended).
     const LevelAnalysis* Levels() const { return levelAnalysis_.get(); }
 
+    // Zoom on the strip (ZoomCommands.cpp).
+    QAction* actZoomIn = nullptr;
+    QAction* actZoomOut = nullptr;
+    QAction* actZoomToFit = nullptr;
+    QAction* actNormalZoom = nullptr;
+    void CreateZoomCommands();
+    // The strip of a file just opened starts at the default scale; a fine view decodes
+    // its samples from path.
+    void ResetZoom(const QString& path);
+
     // Suggesting a ringtone from the song's hook (SuggestCommand.cpp).
     QAction* actSuggest = nullptr;
     TMouseEffectImage* btnSuggest = nullptr;   // its picture button in the transport panel
@@ -210,6 +222,8 @@ private:
     // command clears it on every way out of its scan.
     TMPEGAudio* scanningReader_ = nullptr;
     std::unique_ptr<LevelWave> levelWave_;
+    std::unique_ptr<ZoomScrolling> zoomScrolling_;
+    SpanLoader* spanLoader_ = nullptr;
     std::unique_ptr<LevelAnalysis> levelAnalysis_;
     std::unique_ptr<HookAnalysis> hookAnalysis_;
     int ringtoneSeconds_ = 30;
