@@ -1,6 +1,7 @@
 #include "strip/StripZoom.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 
@@ -133,11 +134,17 @@ void StripZoom::ZoomTo(PixelScale scale, int anchorX)
 
 void StripZoom::ZoomBy(int steps, int anchorX)
 {
-    PixelScale target = scale_.TimesPowerOfTwo(-steps);
-    const bool passesDefault = (scale_ > kDefaultScale && target < kDefaultScale) ||
-                               (scale_ < kDefaultScale && target > kDefaultScale);
-    if (passesDefault)
-        target = kDefaultScale;
+    // A step at a time, up to a limit, so that many steps cannot overflow the fraction.
+    PixelScale target = scale_;
+    const PixelScale finest = Finest(), coarsest = std::max(Finest(), Coarsest());
+    for (int i = 0; i < std::abs(steps); ++i) {
+        const PixelScale next = target.TimesPowerOfTwo(steps > 0 ? -1 : 1);
+        const bool passesDefault = (target > kDefaultScale && next < kDefaultScale) ||
+                                   (target < kDefaultScale && next > kDefaultScale);
+        target = passesDefault ? kDefaultScale : std::clamp(next, finest, coarsest);
+        if (target == finest || target == coarsest)
+            break;
+    }
     ZoomTo(target, anchorX);
 }
 
