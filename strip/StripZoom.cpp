@@ -100,7 +100,7 @@ void StripZoom::SetFirstPixel(std::int64_t pixel)
 
 MediaTime StripZoom::TimeAt(std::int64_t x) const
 {
-    return MediaTime{Narrow(FloorDiv((Wide(first_) + x) * scale_.num, scale_.den))};
+    return MediaTime{Narrow(CeilDiv((Wide(first_) + x) * scale_.num, scale_.den))};
 }
 
 std::int64_t StripZoom::XOf(MediaTime time) const
@@ -111,6 +111,11 @@ std::int64_t StripZoom::XOf(MediaTime time) const
 std::int64_t StripZoom::PixelOfNanoseconds(std::int64_t nanoseconds) const
 {
     return Narrow(FloorDiv(Wide(nanoseconds) * scale_.den, Wide(scale_.num) * kNanosecondsPerMillisecond));
+}
+
+std::int64_t StripZoom::NanosecondsOfPixel(std::int64_t pixel) const
+{
+    return Narrow(FloorDiv(Wide(pixel) * scale_.num * kNanosecondsPerMillisecond, scale_.den));
 }
 
 std::int64_t StripZoom::FirstSampleOfPixel(std::int64_t pixel) const

@@ -66,13 +66,15 @@ public:
     void SetFirstPixel(std::int64_t pixel);
     void ScrollBy(std::int64_t pixels) { SetFirstPixel(first_ + pixels); }
 
-    // The start of the view's pixel x, to the millisecond (rounded down); x may lie
-    // outside the view.
+    // The first whole millisecond at or after the start of the view's pixel x (in the
+    // pixel unless it is narrower than a millisecond); x may lie outside the view.
     MediaTime TimeAt(std::int64_t x) const;
     // The view's pixel that holds a time.
     std::int64_t XOf(MediaTime time) const;
     // The same for times counted in nanoseconds, and pixels counted from time 0.
     std::int64_t PixelOfNanoseconds(std::int64_t nanoseconds) const;
+    // The start of a pixel counted from time 0, in nanoseconds (rounded down).
+    std::int64_t NanosecondsOfPixel(std::int64_t pixel) const;
     // The first sample at or after the start of a pixel counted from time 0.
     std::int64_t FirstSampleOfPixel(std::int64_t pixel) const;
 

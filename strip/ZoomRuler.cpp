@@ -58,7 +58,7 @@ std::vector<std::int64_t> ZoomRuler::Ticks() const
     std::vector<std::int64_t> ticks;
     const std::int64_t first = zoom_.FirstPixel();
     const std::int64_t songEnd = zoom_.Length().milliseconds * kNanosecondsPerMillisecond;
-    const std::int64_t viewStart = zoom_.TimeAt(0).milliseconds * kNanosecondsPerMillisecond;
+    const std::int64_t viewStart = zoom_.NanosecondsOfPixel(first);
     for (std::int64_t t = std::max<std::int64_t>(0, FloorDiv(viewStart, tickStep_) * tickStep_); t <= songEnd;
          t += tickStep_) {
         const std::int64_t x = zoom_.PixelOfNanoseconds(t) - first;
@@ -77,7 +77,7 @@ std::vector<ZoomRuler::Label> ZoomRuler::Labels(int reservedLeft) const
     const std::int64_t songStart = zoom_.PixelOfNanoseconds(0) - first;
     const std::int64_t songEnd = zoom_.Length().milliseconds * kNanosecondsPerMillisecond;
     // From the label whose number may still reach into the view from its left.
-    const std::int64_t reach = zoom_.TimeAt(-widestLabel_).milliseconds * kNanosecondsPerMillisecond;
+    const std::int64_t reach = zoom_.NanosecondsOfPixel(first - widestLabel_);
     for (std::int64_t t = std::max<std::int64_t>(labelStep_, FloorDiv(reach, labelStep_) * labelStep_); t <= songEnd;
          t += labelStep_) {
         const std::int64_t x = zoom_.PixelOfNanoseconds(t) - first;
