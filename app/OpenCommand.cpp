@@ -157,6 +157,8 @@ bool TMainForm::LoadFileInfo(const QString& path)
     lblBitrate->SetCaption(bitrate);
     lblChannel->SetCaption(channel);
 
+    // The new song starts at the default scale, whose control is resized below.
+    ResetZoom(path);
     const int32_t columns = seconds * TWaveRender::ColumnsPerSecond;
     // The control is as wide as the strip, which sets the scroll range; it draws only
     // the columns its viewport shows.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 
 #include "app/mainunit.h"
 #include "audio/MediaPlayer.h"
@@ -72,6 +73,24 @@ void KeepColumnInView(QScrollArea& box, int32_t column)
     if (column >= first && int64_t(column) < int64_t(first) + box.viewport()->width())
         return;
     bar.setValue(ColumnPlus(column, -kFollowMargin));
+}
+
+// Sets the play cursor by the given means; playback in progress stops and goes on from it:
+// from its column's start, or from its exact time where it holds one.
+template <typename Place>
+void PlaceCursorBy(TMainForm& form, Place place)
+{
+    const bool wasPlaying = form.MediaPlayer1->Mode() == kModePlaying;
+    if (wasPlaying)
+        form.MediaPlayer1->Stop();
+    place();
+    if (wasPlaying) {
+        const std::optional<MediaTime> exact = form.FRender->CursorExact();
+        form.MediaPlayer1->SetPosition(ToPlayerTime(
+            exact ? exact->milliseconds
+                  : int64_t(form.FRender->CursorPos()) * kMillisecondsPerSecond / kColumnsPerSecond));
+        form.MediaPlayer1->Play();
+    }
 }
 
 QString TimeLabel(const char* prefix, int64_t seconds)
@@ -172,6 +191,12 @@ void TMainForm::imgWaveMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers,
 {
     if (!FRender)
         return;
+    // At a zoom other than the default the pointer stands on an exact time.
+    if (!imgWave->IsDefaultScale()) {
+        const MediaTime time = imgWave->TimeAt(X);
+        PlaceCursorBy(*this, [&] { FRender->SetCursorTime(time); });
+        return;
+    }
     PlaceCursor(ColumnPlus(X, 1));
 }
 
@@ -192,15 +217,7 @@ void TMainForm::MoveCursorBy(int32_t columns)
 
 void TMainForm::PlaceCursor(int32_t column)
 {
-    const bool wasPlaying = MediaPlayer1->Mode() == kModePlaying;
-    if (wasPlaying)
-        MediaPlayer1->Stop();
-    FRender->SetCursorPos(column);
-    if (wasPlaying) {
-        // Playback goes on from the cursor's column to the end of the file.
-        MediaPlayer1->SetPosition(ToPlayerTime(int64_t(FRender->CursorPos()) * kMillisecondsPerSecond / kColumnsPerSecond));
-        MediaPlayer1->Play();
-    }
+    PlaceCursorBy(*this, [&] { FRender->SetCursorPos(column); });
 }
 
 void TMainForm::Timer2Timer(QObject*)

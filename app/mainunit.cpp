@@ -1,5 +1,7 @@
 #include "app/mainunit.h"
 
+#include <QFile>
+
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -7,12 +9,15 @@
 #include <QScreen>
 
 #include "app/Skin.h"
+#include "app/CutPointFinder.h"
+#include "app/MarkerDrag.h"
 #include "app/SelectionTimeEditing.h"
 #include "app/appDefine.h"
 #include "audio/HookAnalysis.h"
 #include "audio/LevelAnalysis.h"
 #include "audio/MPGTools.h"
 #include "audio/MediaPlayer.h"
+#include "audio/SpanLoader.h"
 #include "export/CommandLine.h"
 #include "platform/ErrorHandler.h"
 #include "platform/IniFile.h"
@@ -20,6 +25,7 @@
 #include "platform/TempDirectory.h"
 #include "strip/LevelWave.h"
 #include "strip/WaveRender.h"
+#include "strip/ZoomScrolling.h"
 
 namespace {
 
@@ -190,10 +196,12 @@ void TMainForm::FormCreate(QObject*)
     imgWave->SetStrip(FRender.get());
     CreateAudioWaveMenu();
     CreateSuggestCommand();
+    CreateZoomCommands();
     CreateSaveOptionsMenu();
     selectionTimeEditing_ = new SelectionTimeEditing(
         {this, lblBeginPos, lblEndPos, lblSelectedLength, sb_status, [this] { return FRender.get(); },
          [this] { return SongLength(); }});
+    CreateMarkerDrag();
     LoadAppInfo();
     IsConverting = false;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);
@@ -230,6 +238,7 @@ void TMainForm::FormClose(QObject*)
         scanningReader_->Cancel();
     StopLevelAnalysis();
     StopHookAnalysis();
+    spanLoader_->SetFile({});
     Timer2->stop();
     imgWave->SetStrip(nullptr);
     levelWave_.reset();
@@ -254,4 +263,26 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     FormClose(this);
     event->accept();
+}
+
+void TMainForm::CreateMarkerDrag()
+{
+    cutPoints_ = std::make_unique<CutPointFinder>(
+        [this] { return QFile::encodeName(FSourceFile).toStdString(); },
+        [this]() -> const HookFinder* {
+            return hookAnalysis_ && hookAnalysis_->Finished() ? hookAnalysis_->Finder() : nullptr;
+        });
+    markerDrag_ = new MarkerDrag({
+        imgWave,
+        [this] { return FRender.get(); },
+        [this] { return SongLength(); },
+        [this](int x) { return imgWave->TimeAt(x); },
+        [this](MediaTime time) { return imgWave->XOf(time); },
+        // At the finest zooms a pixel shows less than a millisecond: an attack still
+        // counts as near within a millisecond a pixel.
+        [this] { return std::max(MediaTime{1}, imgWave->TimeAt(1) - imgWave->TimeAt(0)); },
+        [this] { return imgWave->VisibleRect(); },
+        [this](int pixels) { imgWave->ScrollBy(pixels); },
+        [this](MediaTime wanted, MediaTime near) { return cutPoints_->Settle(wanted, near); },
+    });
 }

@@ -23,6 +23,8 @@
 
 class PointerOnScreen;
 class SelectionTimeEditing;
+class MarkerDrag;
+class CutPointFinder;
 class HookAnalysis;
 class LevelAnalysis;
 class LevelWave;
@@ -30,6 +32,8 @@ class QAction;
 class TMediaPlayer;
 class TMPEGAudio;
 class TWaveRender;
+class SpanLoader;
+class ZoomScrolling;
 
 // The temporary directory with its trailing "/".
 QString GetTempDirectory();
@@ -139,6 +143,16 @@ public:
     // The analysis of the file shown, until it is stopped (it stays after it has ended).
     const LevelAnalysis* Levels() const { return levelAnalysis_.get(); }
 
+    // Zoom on the strip (ZoomCommands.cpp).
+    QAction* actZoomIn = nullptr;
+    QAction* actZoomOut = nullptr;
+    QAction* actZoomToFit = nullptr;
+    QAction* actNormalZoom = nullptr;
+    void CreateZoomCommands();
+    // The strip of a file just opened starts at the default scale; a fine view decodes
+    // its samples from path.
+    void ResetZoom(const QString& path);
+
     // Suggesting a ringtone from the song's hook (SuggestCommand.cpp).
     QAction* actSuggest = nullptr;
     TMouseEffectImage* btnSuggest = nullptr;   // its picture button in the transport panel
@@ -215,7 +229,13 @@ private:
     TMPEGAudio* scanningReader_ = nullptr;
     // Typed times and nudges of the selection's markers (app/SelectionTimeEditing.h).
     SelectionTimeEditing* selectionTimeEditing_ = nullptr;
+    // Dragging the markers on the strip, and where a dragged marker settles (app/MarkerDrag.h).
+    void CreateMarkerDrag();
+    MarkerDrag* markerDrag_ = nullptr;
+    std::unique_ptr<CutPointFinder> cutPoints_;
     std::unique_ptr<LevelWave> levelWave_;
+    std::unique_ptr<ZoomScrolling> zoomScrolling_;
+    SpanLoader* spanLoader_ = nullptr;
     std::unique_ptr<LevelAnalysis> levelAnalysis_;
     std::unique_ptr<HookAnalysis> hookAnalysis_;
     int ringtoneSeconds_ = 30;

@@ -1,9 +1,37 @@
 #include "strip/StripView.h"
 
+#include <QAbstractScrollArea>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <limits>
 
+#include "base/SampleSpan.h"
 #include "strip/WaveRender.h"
+#include "strip/ZoomedStrip.h"
+
+namespace {
+
+constexpr std::int64_t kColumnMilliseconds = MediaTime::kPerSecond / TWaveRender::ColumnsPerSecond;
+// A wheel's notch, in its eighths of a degree.
+constexpr int kWheelNotch = 120;
+// A notch of the wheel scrolls a zoomed view by this share of its width.
+constexpr int kWheelScrollShare = 8;
+// Pixels left of the cursor when a zoomed view catches up with it, as many as the
+// default scale leaves (two seconds of columns).
+constexpr int kFollowMargin = 2 * TWaveRender::ColumnsPerSecond;
+// Samples are asked for a quarter of the view's width beyond each of its edges, so that
+// a short scroll finds them already there.
+constexpr int kSampleMarginShare = 4;
+
+int ToInt(std::int64_t value)
+{
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 StripView::StripView(QWidget* parent) : TImage(parent)
 {
@@ -22,9 +50,23 @@ void StripView::SetStrip(TWaveRender* strip)
     if (strip_)
         strip_->OnChange = nullptr;
     strip_ = strip;
-    if (strip_)
-        strip_->OnChange = [this] { update(); };
+    if (strip_) {
+        strip_->OnChange = [this] { StripChanged(); };
+        lastCursor_ = ZoomedStrip::CursorDrawTime(*strip_);
+    }
     update();
+}
+
+void StripView::SetSong(MediaTime length, int sampleRate)
+{
+    const bool wasZoomed = !IsDefaultScale();
+    zoom_ = StripZoom{};
+    zoom_.SetSong(length, sampleRate);
+    zoom_.SetViewWidth(ViewportWidth());
+    samples_.reset();
+    defaultFirstColumn_ = 0;
+    if (wasZoomed)
+        Changed();
 }
 
 QRect StripView::VisibleRect() const
@@ -32,6 +74,176 @@ QRect StripView::VisibleRect() const
     if (!parentWidget())
         return rect();
     return rect() & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+}
+
+int StripView::ViewportWidth() const
+{
+    return std::max(1, parentWidget() ? parentWidget()->width() : width());
+}
+
+MediaTime StripView::TimeAt(int x) const
+{
+    if (IsDefaultScale())
+        return MediaTime{std::int64_t(x) * kColumnMilliseconds};
+    return zoom_.TimeAt(x);
+}
+
+int StripView::XOf(MediaTime time) const
+{
+    if (IsDefaultScale()) {
+        const std::int64_t ms = time.milliseconds;
+        return ToInt(ms / kColumnMilliseconds - (ms % kColumnMilliseconds < 0 ? 1 : 0));
+    }
+    return ToInt(zoom_.XOf(time));
+}
+
+void StripView::ScrollBy(int pixels)
+{
+    if (IsDefaultScale()) {
+        // The scroll area moves the control; its scroll bar holds the first column shown.
+        auto* area = parentWidget() ? qobject_cast<QAbstractScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+        if (area) {
+            QScrollBar& bar = *area->horizontalScrollBar();
+            bar.setValue(ToInt(std::int64_t(bar.value()) + pixels));
+        }
+        return;
+    }
+    zoom_.ScrollBy(pixels);
+    Changed();
+}
+
+void StripView::ApplyZoom(int steps, int anchorX)
+{
+    if (!strip_ || zoom_.Length().milliseconds <= 0)
+        return;
+    if (IsDefaultScale()) {
+        // The zoom starts from the place the scroll area shows.
+        zoom_.SetViewWidth(ViewportWidth());
+        zoom_.SetFirstPixel(VisibleRect().left());
+    }
+    zoom_.ZoomBy(steps, anchorX);
+}
+
+void StripView::ZoomAt(int steps, int anchorX)
+{
+    if (steps == 0)
+        return;
+    const bool wasDefault = IsDefaultScale();
+    ApplyZoom(steps, anchorX);
+    if (wasDefault && IsDefaultScale())
+        return;
+    if (IsDefaultScale())
+        defaultFirstColumn_ = ToInt(zoom_.FirstPixel());
+    Changed();
+}
+
+void StripView::ZoomAroundCursor(int steps)
+{
+    if (!strip_ || zoom_.Length().milliseconds <= 0)
+        return;
+    const MediaTime cursor = ZoomedStrip::CursorDrawTime(*strip_);
+    int anchor = XOf(cursor) - (IsDefaultScale() ? VisibleRect().left() : 0);
+    const int width = ViewportWidth();
+    if (anchor < 0 || anchor >= width) {
+        // Out of sight: the cursor comes to the middle of the view first.
+        anchor = width / 2;
+        ApplyZoom(0, 0);
+        zoom_.ShowTimeAt(cursor, anchor);
+        anchor = ToInt(zoom_.XOf(cursor));
+    }
+    const bool wasDefault = IsDefaultScale();
+    if (steps != 0)
+        ApplyZoom(steps, anchor);
+    else
+        zoom_.ZoomTo(StripZoom::kDefaultScale, anchor);
+    if (IsDefaultScale())
+        defaultFirstColumn_ = ToInt(zoom_.FirstPixel());
+    if (wasDefault && IsDefaultScale()) {
+        // Still at the default scale: only the place may have changed, which the scroll
+        // area holds.
+        ScrollBy(defaultFirstColumn_ - VisibleRect().left());
+        return;
+    }
+    Changed();
+}
+
+void StripView::NormalZoom()
+{
+    if (IsDefaultScale())
+        return;
+    ZoomAroundCursor(0);
+}
+
+void StripView::ZoomToFit()
+{
+    if (!strip_ || zoom_.Length().milliseconds <= 0)
+        return;
+    const bool wasDefault = IsDefaultScale();
+    ApplyZoom(0, 0);
+    zoom_.ZoomToFit();
+    if (IsDefaultScale()) {
+        defaultFirstColumn_ = 0;
+        if (wasDefault) {
+            ScrollBy(-VisibleRect().left());
+            return;
+        }
+    }
+    Changed();
+}
+
+void StripView::SetScrollBarValue(int value)
+{
+    if (IsDefaultScale())
+        return;
+    zoom_.SetScrollBarValue(value);
+    Changed();
+}
+
+void StripView::SetSamples(std::shared_ptr<const SampleSpan> samples)
+{
+    samples_ = std::move(samples);
+    if (!IsDefaultScale())
+        update();
+}
+
+void StripView::Changed()
+{
+    if (!IsDefaultScale() && ZoomedStrip::WantsSamples(zoom_)) {
+        const int width = zoom_.ViewWidth();
+        const std::int64_t first = zoom_.FirstSampleOfPixel(zoom_.FirstPixel()) - 1;
+        const std::int64_t end = zoom_.FirstSampleOfPixel(zoom_.FirstPixel() + width) + 1;
+        const bool held = samples_ && samples_->Holds(std::max<std::int64_t>(first, 0)) &&
+                          samples_->Holds(std::min(end, zoom_.Length().ToSample(zoom_.SampleRate())) - 1);
+        if (!held) {
+            const int margin = width / kSampleMarginShare;
+            const MediaTime from{std::max<std::int64_t>(0, zoom_.TimeAt(-margin).milliseconds)};
+            const MediaTime to = std::min(zoom_.Length(), zoom_.TimeAt(width + margin) + MediaTime{1});
+            emit SamplesWanted(from, to);
+        }
+    }
+    update();
+    emit ViewChanged();
+}
+
+void StripView::StripChanged()
+{
+    update();
+    if (!strip_)
+        return;
+    const MediaTime cursor = ZoomedStrip::CursorDrawTime(*strip_);
+    const MediaTime before = lastCursor_;
+    lastCursor_ = cursor;
+    if (IsDefaultScale() || cursor == before)
+        return;
+    const auto seen = [this](MediaTime time) {
+        const std::int64_t x = zoom_.XOf(time);
+        return x >= 0 && x < zoom_.ViewWidth();
+    };
+    // A cursor that moves out of sight (playing, or moved by a key) takes the view along.
+    if (seen(before) && !seen(cursor)) {
+        zoom_.ShowTimeAt(cursor, kFollowMargin);
+        Changed();
+    }
 }
 
 void StripView::Render(int firstColumn, int count)
@@ -48,11 +260,26 @@ void StripView::Render(int firstColumn, int count)
     strip_->PaintColumns(canvas_, firstColumn, count);
 }
 
+void StripView::RenderZoomed()
+{
+    const int width = zoom_.ViewWidth();
+    const int height = strip_->StripHeight();
+    if (buffer_.width() != width || buffer_.height() != height) {
+        buffer_ = QImage(width, height, QImage::Format_RGB32);
+        canvas_.SetBitmap(&buffer_);
+    }
+    ZoomedStrip::Paint(canvas_, *strip_, zoom_, samples_.get());
+}
+
 QImage StripView::VisibleImage()
 {
     const QRect visible = VisibleRect();
     if (!strip_ || visible.isEmpty())
         return {};
+    if (!IsDefaultScale()) {
+        RenderZoomed();
+        return buffer_.copy(visible);
+    }
     Render(visible.left(), visible.width());
     return buffer_.copy();
 }
@@ -67,6 +294,51 @@ void StripView::paintEvent(QPaintEvent* event)
         painter.fillRect(area, ToQColor(TWaveRender::BackColor));
         return;
     }
+    if (!IsDefaultScale()) {
+        RenderZoomed();
+        painter.drawImage(0, 0, buffer_);
+        return;
+    }
     Render(area.left(), area.width());
     painter.drawImage(area.left(), 0, buffer_);
+}
+
+void StripView::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    if (event->modifiers() & Qt::ControlModifier) {
+        // Small turns (a touchpad's) add up to whole steps.
+        wheelAngle_ += delta;
+        const int steps = wheelAngle_ / kWheelNotch;
+        wheelAngle_ %= kWheelNotch;
+        const int anchor = int(parentWidget() ? mapToParent(event->position()).x() : event->position().x());
+        ZoomAt(steps, anchor);
+        event->accept();
+        return;
+    }
+    if (IsDefaultScale()) {
+        // The scroll area scrolls as it always has.
+        event->ignore();
+        return;
+    }
+    ScrollBy(int(std::int64_t(-delta) * zoom_.ViewWidth() / kWheelScrollShare / kWheelNotch));
+    event->accept();
+}
+
+void StripView::moveEvent(QMoveEvent* event)
+{
+    TImage::moveEvent(event);
+    if (IsDefaultScale())
+        emit ViewChanged();
+}
+
+void StripView::resizeEvent(QResizeEvent* event)
+{
+    TImage::resizeEvent(event);
+    if (IsDefaultScale()) {
+        defaultWidth_ = width();
+        return;
+    }
+    zoom_.SetViewWidth(width());
+    update();
 }

@@ -7,19 +7,12 @@
 #include <iterator>
 #include <limits>
 
+#include "strip/StripLook.h"
 #include "strip/StripRandom.h"
 
 namespace {
 
-// Rows of the strip's parts.
-constexpr int32_t kRulerLineRow = 15;
-constexpr int32_t kTickTopRow = 11;
-constexpr int32_t kTickEndRow = 16;        // ticks end before this row
-constexpr int32_t kBandTopRow = 16;
-constexpr int32_t kMarkerRows = 8;         // the triangles at the bottom
-constexpr int32_t kRulerAndMarkerRows = 24;
-constexpr int32_t kCursorTriangleRows = 8;
-constexpr int32_t kCursorTriangleHalfWidth = 5;
+using namespace strip_look;
 
 // The walk.
 constexpr int32_t kWaveStart = 50;

@@ -19,6 +19,7 @@
 #include "base/MediaTime.h"
 #include "platform/Canvas.h"
 #include "strip/RulerNumbers.h"
+#include "strip/StripLook.h"
 
 class TWaveRender {
 public:
@@ -88,8 +89,8 @@ public:
     const std::vector<int32_t>& Wave() const { return FWave; }
 
     static constexpr int32_t ColumnsPerSecond = 5;
-    static constexpr TColor RulerColor = 0xFFFFFF;
-    static constexpr TColor BackColor = 0x000000;   // black
+    static constexpr TColor RulerColor = strip_look::kRulerColor;
+    static constexpr TColor BackColor = strip_look::kBackColor;
 
     // Called after every change of the strip (a marker, the cursor, the width, the wave),
     // after the whole-strip repaint if there is a canvas: a view schedules its redraw here.
@@ -120,9 +121,9 @@ private:
     std::vector<int32_t> FWave;
     std::optional<RulerNumbers> FNumbers;
     const TColor FBackColor = BackColor;
-    const TColor FWaveColor = 0x008000;     // green
-    const TColor FSelColor = 0x808080;      // grey
-    const TColor FBeginColor = 0x00FFFF;    // yellow
-    const TColor FEndColor = 0x0000FF;      // red
-    const TColor FCursorColor = 0xF0CAA6;   // sky blue
+    const TColor FWaveColor = strip_look::kWaveColor;
+    const TColor FSelColor = strip_look::kSelColor;
+    const TColor FBeginColor = strip_look::kBeginColor;
+    const TColor FEndColor = strip_look::kEndColor;
+    const TColor FCursorColor = strip_look::kCursorColor;
 };

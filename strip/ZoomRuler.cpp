@@ -1,0 +1,125 @@
+#include "strip/ZoomRuler.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr std::int64_t kNanosecondsPerSecond = 1000000000;
+constexpr std::int64_t kNanosecondsPerMillisecond = 1000000;
+constexpr std::int64_t kSecondsPerMinute = 60;
+constexpr std::int64_t kSecondsPerHour = 3600;
+constexpr std::int64_t kSeries[] = {1, 2, 5};
+
+// The 1-2-5 series from 1 ns on, in order, to beyond any song.
+std::vector<std::int64_t> Steps()
+{
+    std::vector<std::int64_t> steps;
+    for (std::int64_t decade = 1; decade <= kNanosecondsPerSecond * 100000; decade *= 10)
+        for (std::int64_t m : kSeries)
+            steps.push_back(m * decade);
+    return steps;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    return a / b - ((a % b != 0) && (a < 0));
+}
+
+}  // namespace
+
+ZoomRuler::ZoomRuler(const StripZoom& zoom, const std::function<int(const std::string&)>& widthOf)
+    : zoom_(zoom), widthOf_(widthOf)
+{
+    const std::vector<std::int64_t> steps = Steps();
+    const auto spacing = [&](std::int64_t step) { return zoom_.PixelOfNanoseconds(step) - zoom_.PixelOfNanoseconds(0); };
+    tickStep_ = steps.back();
+    for (std::int64_t step : steps)
+        if (spacing(step) >= kMinTickSpacing) {
+            tickStep_ = step;
+            break;
+        }
+    const std::int64_t songEnd = zoom_.Length().milliseconds * kNanosecondsPerMillisecond;
+    labelStep_ = steps.back();
+    for (std::int64_t step : steps) {
+        if (step < tickStep_ || step % tickStep_ != 0)
+            continue;
+        const int widest = widthOf_(LabelText(songEnd / step * step, step));
+        if (spacing(step) >= widest + kLabelGap) {
+            labelStep_ = step;
+            widestLabel_ = widest;
+            break;
+        }
+    }
+}
+
+std::vector<std::int64_t> ZoomRuler::Ticks() const
+{
+    std::vector<std::int64_t> ticks;
+    const std::int64_t first = zoom_.FirstPixel();
+    const std::int64_t songEnd = zoom_.Length().milliseconds * kNanosecondsPerMillisecond;
+    const std::int64_t viewStart = zoom_.NanosecondsOfPixel(first);
+    for (std::int64_t t = std::max<std::int64_t>(0, FloorDiv(viewStart, tickStep_) * tickStep_); t <= songEnd;
+         t += tickStep_) {
+        const std::int64_t x = zoom_.PixelOfNanoseconds(t) - first;
+        if (x >= zoom_.ViewWidth())
+            break;
+        if (x >= 0)
+            ticks.push_back(x);
+    }
+    return ticks;
+}
+
+std::vector<ZoomRuler::Label> ZoomRuler::Labels(int reservedLeft) const
+{
+    std::vector<Label> labels;
+    const std::int64_t first = zoom_.FirstPixel();
+    const std::int64_t songStart = zoom_.PixelOfNanoseconds(0) - first;
+    const std::int64_t songEnd = zoom_.Length().milliseconds * kNanosecondsPerMillisecond;
+    // From the label whose number may still reach into the view from its left.
+    const std::int64_t reach = zoom_.NanosecondsOfPixel(first - widestLabel_);
+    for (std::int64_t t = std::max<std::int64_t>(labelStep_, FloorDiv(reach, labelStep_) * labelStep_); t <= songEnd;
+         t += labelStep_) {
+        const std::int64_t x = zoom_.PixelOfNanoseconds(t) - first;
+        if (x >= zoom_.ViewWidth())
+            break;
+        if (x < songStart + reservedLeft)
+            continue;
+        std::string text = LabelText(t, labelStep_);
+        if (x + widthOf_(text) <= 0)
+            continue;
+        labels.push_back({x, std::move(text)});
+    }
+    return labels;
+}
+
+std::string ZoomRuler::LabelText(std::int64_t nanoseconds, std::int64_t stepNanoseconds)
+{
+    char text[48];
+    const std::int64_t seconds = nanoseconds / kNanosecondsPerSecond;
+    if (stepNanoseconds >= kSecondsPerMinute * kNanosecondsPerSecond) {
+        const std::int64_t hours = seconds / kSecondsPerHour;
+        const std::int64_t minutes = seconds / kSecondsPerMinute % kSecondsPerMinute;
+        if (hours > 0)
+            std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(hours),
+                          static_cast<long long>(minutes), static_cast<long long>(seconds % kSecondsPerMinute));
+        else
+            std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(minutes),
+                          static_cast<long long>(seconds % kSecondsPerMinute));
+        return text;
+    }
+    if (stepNanoseconds >= kNanosecondsPerSecond) {
+        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(seconds));
+        return text;
+    }
+    // As many decimals as the step has below the second: 0.05 s takes two.
+    int decimals = 0;
+    std::int64_t unit = kNanosecondsPerSecond;
+    while (stepNanoseconds % unit != 0) {
+        unit /= 10;
+        ++decimals;
+    }
+    std::string fraction = std::to_string(nanoseconds % kNanosecondsPerSecond / unit);
+    fraction.insert(0, std::size_t(decimals) - std::min(fraction.size(), std::size_t(decimals)), '0');
+    return std::to_string(seconds) + "." + fraction;
+}
