@@ -190,6 +190,7 @@ void TMainForm::FormCreate(QObject*)
     CreateAudioWaveMenu();
     CreateSuggestCommand();
     CreateSaveOptionsMenu();
+    CreateLoopCommand();
     LoadAppInfo();
     IsConverting = false;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);
@@ -226,6 +227,7 @@ void TMainForm::FormClose(QObject*)
         scanningReader_->Cancel();
     StopLevelAnalysis();
     StopHookAnalysis();
+    StopLoop();
     Timer2->stop();
     imgWave->SetStrip(nullptr);
     levelWave_.reset();

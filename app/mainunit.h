@@ -24,6 +24,7 @@
 class PointerOnScreen;
 class HookAnalysis;
 class LevelAnalysis;
+class LoopPreview;
 class LevelWave;
 class QAction;
 class TMediaPlayer;
@@ -147,6 +148,16 @@ public:
     void StopHookAnalysis();
     const HookAnalysis* Hook() const { return hookAnalysis_.get(); }
 
+    // Looping the selection as the ringtone will sound, with its fades and loudness
+    // (LoopCommand.cpp): key L and the strip's context menu start and stop it; every
+    // transport command, an open and the window's close stop it.
+    QAction* actLoopSelection = nullptr;
+    void CreateLoopCommand();
+    void LoopSelectionClick(QObject* Sender);
+    void StopLoop();
+    bool IsLooping() const;
+    const LoopPreview* Loop() const { return loopPreview_; }
+
     // Export (SaveCommand.cpp).
     void btnSaveClick(QObject* Sender);
     // The Save button's context menu: fades and loudness, kept in the settings (SaveOptionsMenu.cpp).
@@ -212,6 +223,7 @@ private:
     std::unique_ptr<LevelWave> levelWave_;
     std::unique_ptr<LevelAnalysis> levelAnalysis_;
     std::unique_ptr<HookAnalysis> hookAnalysis_;
+    LoopPreview* loopPreview_ = nullptr;   // a child of the window
     int ringtoneSeconds_ = 30;
     std::size_t nextSuggestion_ = 0;   // the candidate the next suggestion offers
     bool suggestionWanted_ = false;    // a suggestion waits for the analysis
