@@ -154,6 +154,26 @@ TEST_F(LoopCommandTest, EveryTransportCommandAnOpenAndTheWindowsCloseStopTheLoop
     ExpectNoPreviewLeft();
 }
 
+TEST_F(LoopCommandTest, AStopWhileTheLoopIsPreparedEndsTheToolAndLeavesNothing)
+{
+    // A long, loud selection keeps the tool busy for a while; the loop is stopped before
+    // the window has heard back from it.
+    SelectSeconds(0, 10);
+    w.form->actMakeLoud->setChecked(true);
+    Key(Qt::Key_L);
+    ASSERT_TRUE(w.form->IsLooping());
+    EXPECT_EQ(Status(), kLoopPreparingStatus);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(w.form->IsLooping());
+    EXPECT_EQ(Status(), kLoopStoppedStatus);
+    ExpectNoPreviewLeft();
+    // Nothing of the ended run arrives later.
+    WindowFixture::WaitFor([] { return false; }, 300);
+    EXPECT_EQ(Status(), kLoopStoppedStatus);
+    EXPECT_EQ(Loop().Player().Mode(), TMediaPlayer::ModeNotReady);
+    ExpectNoPreviewLeft();
+}
+
 TEST_F(LoopCommandTest, StartingTheLoopStopsTheSong)
 {
     w.form->btnPlayClick(w.form->btnPlay);
