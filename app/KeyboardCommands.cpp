@@ -76,7 +76,8 @@ void TMainForm::CreateShortcuts()
 
 void TMainForm::PlayOrPause(QObject* Sender)
 {
-    if (MediaPlayer1->Mode() == TMediaPlayer::ModePlaying)
+    // The looped selection plays too: Space stops it as Pause does.
+    if (MediaPlayer1->Mode() == TMediaPlayer::ModePlaying || IsLooping())
         MouseEffectImage1Click(Sender);
     else
         btnPlayClick(Sender);

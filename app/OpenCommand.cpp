@@ -105,8 +105,9 @@ void TMainForm::OpenPath(const QString& path)
             throw;
         throw EMCIDeviceError(UnreadableFileText(path, QString::fromUtf8(error.what())).toStdString());
     }
-    // The player now holds this file: the levels of the file shown so far are no longer
-    // wanted, and an earlier open still scanning gives way to it.
+    // The player now holds this file: the levels of the file shown so far and a loop of
+    // its selection are no longer wanted, and an earlier open still scanning gives way to it.
+    StopLoop();
     StopLevelAnalysis();
     StopHookAnalysis();
     if (scanningReader_)

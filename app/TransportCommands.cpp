@@ -109,6 +109,7 @@ QString TimeLabel(const char* prefix, MediaTime time)
 
 void TMainForm::btnPlayClick(QObject*)
 {
+    StopLoop();
     if (!Acts(*this, kPlayModes))
         return;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);
@@ -119,6 +120,7 @@ void TMainForm::btnPlayClick(QObject*)
 
 void TMainForm::MouseEffectImage1Click(QObject*)
 {
+    StopLoop();
     // Pause stops: a later Play starts again from the cursor's whole second.
     if (MediaPlayer1->Mode() != kModePlaying)
         return;
@@ -127,6 +129,7 @@ void TMainForm::MouseEffectImage1Click(QObject*)
 
 void TMainForm::btnPlaySelectedClick(QObject*)
 {
+    StopLoop();
     if (!Acts(*this, kSelectionModes))
         return;
     // Opening the file again also stops any playback; an open broken off (the window

@@ -202,6 +202,7 @@ void TMainForm::FormCreate(QObject*)
         {this, lblBeginPos, lblEndPos, lblSelectedLength, sb_status, [this] { return FRender.get(); },
          [this] { return SongLength(); }});
     CreateMarkerDrag();
+    CreateLoopCommand();
     LoadAppInfo();
     IsConverting = false;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);
@@ -239,6 +240,7 @@ void TMainForm::FormClose(QObject*)
     StopLevelAnalysis();
     StopHookAnalysis();
     spanLoader_->SetFile({});
+    StopLoop();
     Timer2->stop();
     imgWave->SetStrip(nullptr);
     levelWave_.reset();

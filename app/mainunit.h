@@ -27,6 +27,7 @@ class MarkerDrag;
 class CutPointFinder;
 class HookAnalysis;
 class LevelAnalysis;
+class LoopPreview;
 class LevelWave;
 class QAction;
 class TMediaPlayer;
@@ -164,6 +165,15 @@ public:
 
     // Typed times and nudges of the markers; exists from FormCreate on.
     SelectionTimeEditing* TimeEditing() const { return selectionTimeEditing_; }
+    // Looping the selection as the ringtone will sound, with its fades and loudness
+    // (LoopCommand.cpp): key L and the strip's context menu start and stop it; every
+    // transport command, an open and the window's close stop it.
+    QAction* actLoopSelection = nullptr;
+    void CreateLoopCommand();
+    void LoopSelectionClick(QObject* Sender);
+    void StopLoop();
+    bool IsLooping() const;
+    const LoopPreview* Loop() const { return loopPreview_; }
 
     // Export (SaveCommand.cpp).
     void btnSaveClick(QObject* Sender);
@@ -238,6 +248,7 @@ private:
     SpanLoader* spanLoader_ = nullptr;
     std::unique_ptr<LevelAnalysis> levelAnalysis_;
     std::unique_ptr<HookAnalysis> hookAnalysis_;
+    LoopPreview* loopPreview_ = nullptr;   // a child of the window
     int ringtoneSeconds_ = 30;
     std::size_t nextSuggestion_ = 0;   // the candidate the next suggestion offers
     bool suggestionWanted_ = false;    // a suggestion waits for the analysis

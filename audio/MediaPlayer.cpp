@@ -3,6 +3,7 @@
 #include "audio/AudioBuffer.h"
 #include "audio/AudioDecoder.h"
 #include "audio/AudioOutput.h"
+#include "audio/LoopedDecoding.h"
 #include "base/UniqueFd.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,10 @@ constexpr int kPollIntervalMs = 100;
 // server plays out what it holds (well beyond the output's own buffering).
 constexpr int kLingerMs = 1000;
 
+// What a looped playback tells its output it will deliver: a day of audio, the output's
+// hint that no end is near.
+constexpr int64_t kLoopedExpectedSeconds = 24 * 60 * 60;
+
 const char* const kNotOpenText = "No MCI device open";
 const char* const kOutOfRangeText = "The specified parameter is out of range for the specified command.";
 
@@ -45,6 +50,9 @@ struct TMediaPlayer::Playback {
     int32_t fromMs = 0;
     int32_t toMs = 0;
     int sampleRate = 0;
+    bool looped = false;
+    // The frames of one pass of a looped playback, once its first pass is decoded; 0 before.
+    std::atomic<int64_t> passFrames{0};
 };
 
 // One Open's work on its thread: the decoder it made or the text of its failure. The
@@ -257,7 +265,22 @@ void TMediaPlayer::Play()
     StartPlayback(from, to);
 }
 
-void TMediaPlayer::StartPlayback(int32_t fromMs, int32_t toMs)
+void TMediaPlayer::PlayLooped(int32_t fromMs, int32_t toMs)
+{
+    RequireOpen();
+    startPosSet_ = false;
+    endPosSet_ = false;
+    const int32_t to = std::min(toMs, lengthMs_);
+    if (fromMs < 0 || fromMs > lengthMs_ || to <= fromMs) {
+        lastError_ = kOutOfRangeText;
+        return;
+    }
+    StopPlayback();
+    positionMs_ = fromMs;
+    StartPlayback(fromMs, to, true);
+}
+
+void TMediaPlayer::StartPlayback(int32_t fromMs, int32_t toMs, bool looped)
 {
     int sampleRate = decoder_->SourceSampleRate();
     int channels = decoder_->SourceChannels();
@@ -273,7 +296,9 @@ void TMediaPlayer::StartPlayback(int32_t fromMs, int32_t toMs)
     playback->fromMs = fromMs;
     playback->toMs = toMs;
     playback->sampleRate = sampleRate;
-    const int64_t expectedFrames = int64_t(toMs - fromMs) * sampleRate / 1000;
+    playback->looped = looped;
+    const int64_t expectedFrames =
+        looped ? kLoopedExpectedSeconds * sampleRate : int64_t(toMs - fromMs) * sampleRate / 1000;
     if (output && !output->Start(playback->queue.get(), sampleRate, channels, expectedFrames))
         output.reset();  // the sound server refused: play silently, keeping time
     const bool silent = !output;
@@ -285,11 +310,16 @@ void TMediaPlayer::StartPlayback(int32_t fromMs, int32_t toMs)
 
     AudioDecoder* decoder = decoder_.get();
     PcmQueue* queue = playback->queue.get();
-    playback->decoding = std::thread([decoder, queue, fromMs, toMs, frameBytes] {
+    std::atomic<int64_t>* passFrames = &playback->passFrames;
+    playback->decoding = std::thread([decoder, queue, fromMs, toMs, frameBytes, looped, passFrames] {
+        const AudioDecoder::Sink toQueue = [queue, frameBytes](const int16_t* samples, size_t frames) {
+            return queue->Push(reinterpret_cast<const uint8_t*>(samples), frames * frameBytes);
+        };
         try {
-            decoder->DecodeRange(fromMs, toMs, [queue, frameBytes](const int16_t* samples, size_t frames) {
-                return queue->Push(reinterpret_cast<const uint8_t*>(samples), frames * frameBytes);
-            });
+            if (looped)
+                DecodeLooped(*decoder, fromMs, toMs, toQueue, [passFrames](int64_t frames) { passFrames->store(frames); });
+            else
+                decoder->DecodeRange(fromMs, toMs, toQueue);
         } catch (const std::exception&) {
             // Decoding broke off (damaged data, no memory): what was decoded is played and
             // playback then ends as at the end of the stretch.
@@ -343,7 +373,12 @@ bool TMediaPlayer::PlaybackReachedEnd() const
 
 int32_t TMediaPlayer::PlaybackPosition() const
 {
-    const int64_t heardMs = playback_->output->PlayedFrames() * 1000 / playback_->sampleRate;
+    int64_t heardFrames = playback_->output->PlayedFrames();
+    // A looped playback is heard within its current pass. Until the first pass is
+    // decoded, less than a pass can have been heard.
+    if (const int64_t pass = playback_->passFrames.load(); playback_->looped && pass > 0)
+        heardFrames %= pass;
+    const int64_t heardMs = heardFrames * 1000 / playback_->sampleRate;
     return int32_t(std::min<int64_t>(playback_->fromMs + heardMs, playback_->toMs));
 }
 

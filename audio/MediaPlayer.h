@@ -97,6 +97,13 @@ public:
     // 0..Length or an end before the start is refused: nothing changes and LastError()
     // tells why; an end beyond Length ends at Length.
     void Play();
+    // Plays fromMs..toMs over and over, each pass straight after the one before with no
+    // gap, until Stop (or another Play, a seek, an Open or Close): the mode stays 2
+    // (playing) and Position() tells where in the stretch the current pass is heard
+    // (fromMs..toMs). StartPos and EndPos are not used (and are forgotten). A start
+    // outside 0..Length or an end at or before the start is refused as Play refuses it;
+    // an end beyond Length loops up to Length.
+    void PlayLooped(int32_t fromMs, int32_t toMs);
     // Stops playback; the position stays where it was heard last; mode 1.
     void Stop();
 
@@ -139,7 +146,7 @@ private:
     // Makes the opened decoder the player's file: stopped at position 0.
     void TakeDecoder(std::unique_ptr<AudioDecoder> decoder);
     void RequireOpen() const;
-    void StartPlayback(int32_t fromMs, int32_t toMs);
+    void StartPlayback(int32_t fromMs, int32_t toMs, bool looped = false);
     // Ends the current playback, if any, leaving the position where it was heard last (or
     // at the end when playback had reached it).
     void StopPlayback();

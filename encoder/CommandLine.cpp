@@ -9,8 +9,9 @@
 namespace av {
 
 const char* const kUsage =
-    "Usage: av -i SOURCE [-ss HH:MM:SS] [-t HH:MM:SS] [-f mp3|amr|ipod|ogg] "
-    "[-acodec mp3|amr_nb|aac|libvorbis] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ] [-fade MS] [-loudness LUFS] TARGET";
+    "Usage: av -i SOURCE [-ss HH:MM:SS] [-t HH:MM:SS] [-f mp3|amr|ipod|ogg|wav] "
+    "[-acodec mp3|amr_nb|aac|libvorbis|pcm_s16le] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ] [-fade MS] [-loudness LUFS] "
+    "TARGET";
 
 namespace {
 
@@ -26,13 +27,16 @@ struct Pairing {
     Container container;
     const char* codecName;
     const char* containerName;
-    const char* extension;   // the target's extension that asks for them
+    const char* extension;   // the target's extension that asks for them; null: none does
+    bool ringtone;           // a ringtone output, which -f and -acodec name on their own
 };
 constexpr Pairing kPairings[] = {
-    {Codec::Mp3, Container::Mp3, "mp3", "mp3", ".mp3"},
-    {Codec::AmrNb, Container::Amr, "amr_nb", "amr", ".amr"},
-    {Codec::Aac, Container::Ipod, "aac", "ipod", ".m4r"},
-    {Codec::Vorbis, Container::Ogg, "libvorbis", "ogg", ".ogg"},
+    {Codec::Mp3, Container::Mp3, "mp3", "mp3", ".mp3", true},
+    {Codec::AmrNb, Container::Amr, "amr_nb", "amr", ".amr", true},
+    {Codec::Aac, Container::Ipod, "aac", "ipod", ".m4r", true},
+    {Codec::Vorbis, Container::Ogg, "libvorbis", "ogg", ".ogg", true},
+    // The lossless preview: named by its encoder; its container only beside it.
+    {Codec::Pcm16, Container::Wav, "pcm_s16le", "wav", nullptr, false},
 };
 
 const Pairing& PairingOf(Codec codec)
@@ -103,6 +107,11 @@ std::optional<double> ReadLoudness(const std::string& text)
     return -*magnitude;
 }
 
+ToolError UnknownContainer(const std::string& name)
+{
+    return ToolError("Unknown container " + Quoted(name) + " for -f: expected mp3, amr, ipod or ogg");
+}
+
 std::string LowerExtension(const std::string& path)
 {
     auto slash = path.find_last_of('/');
@@ -159,7 +168,7 @@ Request ParseCommandLine(const std::vector<std::string>& args)
                 if (value == p.containerName)
                     container = p.container;
             if (!container)
-                throw ToolError("Unknown container " + Quoted(value) + " for -f: expected mp3, amr, ipod or ogg");
+                throw UnknownContainer(value);
         } else if (option == "-acodec") {
             for (const Pairing& p : kPairings)
                 if (value == p.codecName)
@@ -201,14 +210,17 @@ Request ParseCommandLine(const std::vector<std::string>& args)
     // The encoder follows -acodec, else the container, else the target's extension;
     // the container follows -f, else the encoder.
     if (!codec) {
-        if (container)
+        if (container && PairingOf(*container).ringtone)
             codec = PairingOf(*container).codec;
         for (const Pairing& p : kPairings)
-            if (!codec && LowerExtension(request.target) == p.extension)
+            if (!codec && p.extension && LowerExtension(request.target) == p.extension)
                 codec = p.codec;
         if (!codec)
             throw ToolError("No encoder given: expected -acodec mp3, amr_nb, aac or libvorbis");
     }
+    // The preview's container is no ringtone's: "-f wav" counts only beside its encoder.
+    if (container && !PairingOf(*container).ringtone && PairingOf(*container).codec != *codec)
+        throw UnknownContainer(ContainerName(*container));
     if (!container)
         container = PairingOf(*codec).container;
     if (PairingOf(*container).codec != *codec)

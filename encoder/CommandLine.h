@@ -2,11 +2,16 @@
 // The command line of av: options in any order, each followed by its value, and the
 // target file as the last argument (even when it begins with "-").
 //
-//   av -i SOURCE [-ss TIME] [-t TIME] [-f mp3|amr|ipod|ogg]
-//      [-acodec mp3|amr_nb|aac|libvorbis] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ]
+//   av -i SOURCE [-ss TIME] [-t TIME] [-f mp3|amr|ipod|ogg|wav]
+//      [-acodec mp3|amr_nb|aac|libvorbis|pcm_s16le] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ]
 //      [-fade MS] [-loudness LUFS] TARGET
 //
 // A TIME is "HH:MM:SS", or "HH:MM:SS.mmm" to the millisecond (see base/MediaTime.h).
+//
+// The lossless preview (16-bit PCM in a WAV file, what the window loops to let the user
+// hear a ringtone before it is saved) is asked for by its encoder, -acodec pcm_s16le;
+// "-f wav" is taken beside it, and a ".wav" target alone asks for no encoder, so that
+// the ringtone lines never reach it.
 #include "base/MediaTime.h"
 
 #include <cstdint>
@@ -16,9 +21,10 @@
 
 namespace av {
 
-enum class Codec { Mp3, AmrNb, Aac, Vorbis };
-// Ipod is an MPEG-4 audio file (brand "M4A "), as phones take for a ringtone.
-enum class Container { Mp3, Amr, Ipod, Ogg };
+enum class Codec { Mp3, AmrNb, Aac, Vorbis, Pcm16 };
+// Ipod is an MPEG-4 audio file (brand "M4A "), as phones take for a ringtone; Wav holds
+// the lossless preview.
+enum class Container { Mp3, Amr, Ipod, Ogg, Wav };
 
 struct Request {
     std::string source;
@@ -41,8 +47,8 @@ extern const char* const kUsage;
 // that names the offending option or value.
 Request ParseCommandLine(const std::vector<std::string>& args);
 
-// Names as the command line gives them: "mp3", "amr_nb", "aac", "libvorbis"; "mp3", "amr",
-// "ipod", "ogg".
+// Names as the command line gives them: "mp3", "amr_nb", "aac", "libvorbis", "pcm_s16le";
+// "mp3", "amr", "ipod", "ogg", "wav".
 const char* CodecName(Codec codec);
 const char* ContainerName(Container container);
 

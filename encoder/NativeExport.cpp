@@ -12,6 +12,7 @@
 #include "encoder/ShapedFeed.h"
 #include "encoder/TargetFile.h"
 #include "encoder/ToolError.h"
+#include "encoder/WavPcmEncoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,8 @@ std::int64_t ReadConverted(SampleSource& source, const Selection& selection, con
 bool NativeEncoderFor(const Request& request)
 {
     return (request.codec == Codec::Mp3 && request.container == Container::Mp3) ||
-           (request.codec == Codec::AmrNb && request.container == Container::Amr);
+           (request.codec == Codec::AmrNb && request.container == Container::Amr) ||
+           (request.codec == Codec::Pcm16 && request.container == Container::Wav);
 }
 
 void RunNativeExport(const Request& request, const OutputSettings& settings, const Selection& selection,
@@ -74,6 +76,8 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
         std::unique_ptr<FrameEncoder> encoder;
         if (settings.codec == Codec::AmrNb)
             encoder = std::make_unique<AmrNbEncoder>(settings, *target);
+        else if (settings.codec == Codec::Pcm16)
+            encoder = std::make_unique<WavPcmEncoder>(settings, *target);
         else
             encoder = std::make_unique<LameMp3Encoder>(settings, *target);
         ShapedFeed feed(*encoder, LevelShape(roundGain, fadeSamples), settings.channels);

@@ -16,6 +16,7 @@ constexpr double kDefaultMp3Kbps = 128;
 constexpr double kDefaultAmrKbps = 12.2;
 constexpr double kDefaultAacKbps = 128;
 constexpr double kDefaultVorbisKbps = 128;
+constexpr int kPcm16BitsPerSample = 16;
 
 }  // namespace
 
@@ -96,6 +97,13 @@ OutputSettings ChooseOutput(const Request& request, int sourceRate, int sourceCh
         settings.channels = channels;
         settings.bitRate = int(std::lround(
             request.bitRateKbps.value_or(request.codec == Codec::Aac ? kDefaultAacKbps : kDefaultVorbisKbps) * 1000));
+        break;
+    case Codec::Pcm16:
+        // Any rate: the preview keeps the source's unless -ar asks for another; its bit
+        // rate follows from the format (-ab does not apply).
+        settings.sampleRate = request.sampleRate.value_or(sourceRate);
+        settings.channels = channels;
+        settings.bitRate = settings.sampleRate * settings.channels * kPcm16BitsPerSample;
         break;
     }
     return settings;

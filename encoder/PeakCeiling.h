@@ -20,7 +20,8 @@ namespace av {
 // What a decoded target may reach, in dBTP: the loudness option's ceiling
 // (kTruePeakCeilingDb) when the selection is made loud; for M4R and Ogg otherwise a
 // margin below full scale, so that they never clip; none for MP3 and AMR without the
-// loudness option, whose output is written as it always was.
+// loudness option, whose output is written as it always was, nor for the WAV preview
+// without it, which no lossy coding can push past full scale.
 constexpr double kUnclippedCeilingDb = -0.5;
 std::optional<double> DecodedPeakCeilingDb(const Request& request);
 

@@ -42,6 +42,8 @@ EncoderName EncoderNameOf(Codec codec)
         return {"aac", "AAC", "The AAC encoder is not installed"};
     case Codec::Vorbis:
         return {"libvorbis", "Vorbis", "The Vorbis encoder (libvorbis) is not installed"};
+    case Codec::Pcm16:
+        return {"pcm_s16le", "PCM", "The PCM encoder is not available"};
     }
     return {"", "", "Unknown encoder"};
 }
@@ -154,6 +156,10 @@ SegmentEncoder::SegmentEncoder(const OutputSettings& settings, TargetFile& targe
     Check(avcodec_parameters_from_context(stream->codecpar, enc));
     stream->time_base = enc->time_base;
 
+    // The preview's WAV file holds the format and the samples alone, as the common path
+    // writes it: no list of tags naming the muxer.
+    if (settings_.container == Container::Wav)
+        muxer->flags |= AVFMT_FLAG_BITEXACT;
     // No ID3v2 tag: the file starts with the Xing/LAME frame, as a plain MP3 stream.
     AVDictionary* options = nullptr;
     if (settings_.container == Container::Mp3)
@@ -234,11 +240,14 @@ void SegmentEncoder::PushConverted(int inputSamples, const std::uint8_t** input)
 void SegmentEncoder::EncodeFromFifo(bool finalBlock)
 {
     const int frameSize = encoder_->frame_size > 0 ? encoder_->frame_size : 1152;
-    const bool smallLastBlock = encoder_->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME;
+    // PCM takes blocks of any size, the last one too.
+    const bool smallLastBlock =
+        (encoder_->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME) || settings_.codec == Codec::Pcm16;
     // The last fade's samples stay in the FIFO until the end is known, so that the fade
     // ends on the output's last sample.
     const std::int64_t heldBack = finalBlock ? 0 : shape_.fadeSamples();
-    const bool exactLength = settings_.codec == Codec::Aac || settings_.codec == Codec::Vorbis;
+    const bool exactLength =
+        settings_.codec == Codec::Aac || settings_.codec == Codec::Vorbis || settings_.codec == Codec::Pcm16;
     for (;;) {
         int available = av_audio_fifo_size(fifo_.get());
         if (finalBlock && exactLength)

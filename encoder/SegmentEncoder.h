@@ -1,10 +1,10 @@
 #pragma once
 // The target side of av: converts the selected samples to the encoder's rate, channel
 // count and sample format, encodes them (LAME MP3 at a constant bit rate, OpenCORE
-// AMR narrow-band, FFmpeg's AAC-LC or libvorbis) and writes the stream into the
-// temporary target file: an MP3 stream with a Xing/LAME header that tells players the
-// exact length, an AMR file, an MPEG-4 audio file whose edit list skips the AAC
-// encoder's delay, or an Ogg Vorbis file.
+// AMR narrow-band, FFmpeg's AAC-LC or libvorbis, or 16-bit PCM) and writes the stream
+// into the temporary target file: an MP3 stream with a Xing/LAME header that tells
+// players the exact length, an AMR file, an MPEG-4 audio file whose edit list skips the
+// AAC encoder's delay, an Ogg Vorbis file, or the WAV file of the lossless preview.
 #include "encoder/CommandLine.h"
 #include "encoder/FfmpegPtr.h"
 #include "encoder/LevelShape.h"

@@ -1,10 +1,14 @@
 // av: cuts a segment out of an audio file and encodes it as an MP3, AMR, M4R (iPhone)
-// or Ogg Vorbis ringtone.
+// or Ogg Vorbis ringtone, or as the lossless WAV preview that the window loops.
 //
 //   av -i SOURCE -ss HH:MM:SS -t HH:MM:SS -acodec mp3 -ab 64 -ac 2 TARGET.mp3
 //   av -i SOURCE -ss HH:MM:SS -t HH:MM:SS -f amr -acodec amr_nb -ab 32 -ac 1 -ar 8000 TARGET.amr
 //   av -i SOURCE -ss HH:MM:SS -t HH:MM:SS -f ipod -acodec aac -ab 128 -ac 2 -ar 44100 TARGET.m4r
 //   av -i SOURCE -ss HH:MM:SS -t HH:MM:SS -f ogg -acodec libvorbis -ab 128 -ac 2 -ar 44100 TARGET.ogg
+//   av -i SOURCE -ss HH:MM:SS -t HH:MM:SS -f wav -acodec pcm_s16le TARGET.wav
+//
+// The WAV preview is 16-bit PCM at the source's rate and channels (at most two), or as
+// -ar and -ac ask.
 //
 // Times may be given to the millisecond ("HH:MM:SS.mmm"); the cut starts and ends on the
 // samples nearest them. "-fade MS" fades each end in and out over MS milliseconds; "-loudness LUFS" first
@@ -146,9 +150,9 @@ int Run(const std::vector<std::string>& args)
     } catch (const media::SourceError&) {
         return RunWithFfmpeg(request, nullptr);
     }
-    // The common path: a plain MP3, WAV or FLAC source written as MP3 or AMR, read and
-    // encoded without the FFmpeg libraries. Whatever it cannot vouch for is handed to
-    // the FFmpeg path before anything has been written.
+    // The common path: a plain MP3, WAV or FLAC source written as MP3, AMR or the WAV
+    // preview, read and encoded without the FFmpeg libraries. Whatever it cannot vouch
+    // for is handed to the FFmpeg path before anything has been written.
     if (av::NativeEncoderFor(request)) {
         if (auto native = av::OpenNativeSource(*file)) {
             const av::OutputSettings settings = av::ChooseOutput(request, native->sampleRate(), native->channels());

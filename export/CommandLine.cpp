@@ -7,6 +7,7 @@ const char* const kAmrCommandTemplate = "av -i %s -ss %s -t %s -f amr -acodec am
 const char* const kM4rCommandTemplate = "av -i %s -ss %s -t %s -f ipod -acodec aac -ab 128 -ac 2 -ar 44100 \"%s\"";
 const char* const kOggCommandTemplate =
     "av -i %s -ss %s -t %s -f ogg -acodec libvorbis -ab 128 -ac 2 -ar 44100 \"%s\"";
+const char* const kPreviewCommandTemplate = "av -i %s -ss %s -t %s -f wav -acodec pcm_s16le \"%s\"";
 
 namespace {
 

@@ -14,6 +14,9 @@ extern const char* const kMp3CommandTemplate;
 extern const char* const kAmrCommandTemplate;
 extern const char* const kM4rCommandTemplate;
 extern const char* const kOggCommandTemplate;
+// The lossless preview of a selection, 16-bit PCM WAV at the song's own rate, with the
+// export's fades and loudness: what the window loops. No Save target reaches it.
+extern const char* const kPreviewCommandTemplate;
 
 // What the user asked to be done to the sound besides cutting it. With neither, the
 // command line is the template's alone.

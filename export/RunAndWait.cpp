@@ -102,8 +102,36 @@ int ReadStartFailure(int report)
 
 }  // namespace
 
+void ToolStop::Stop()
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopped_ = true;
+    if (pid_ > 0)
+        kill(pid_, SIGTERM);
+}
+
+bool ToolStop::Stopped() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return stopped_;
+}
+
+void ToolStop::Started(pid_t pid)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    pid_ = pid;
+    if (stopped_)
+        kill(pid_, SIGTERM);
+}
+
+void ToolStop::Ended()
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    pid_ = 0;
+}
+
 RunResult RunAndWait(int programFd, const std::vector<std::string>& arguments, int workingDirFd,
-                     const std::function<void(int percent)>& onProgress)
+                     const std::function<void(int percent)>& onProgress, ToolStop* stop)
 {
     RunResult result;
     // The tool's error output goes to an anonymous in-memory file rather than a pipe: if
@@ -154,11 +182,21 @@ RunResult RunAndWait(int programFd, const std::vector<std::string>& arguments, i
     if (pid == 0)
         StartTool(programFd, argv.data(), envp.data(), workingDirFd, input.get(), output.get(), errorFile.get(),
                   reportWrite.get(), progressWrite.get());
+    if (stop)
+        stop->Started(pid);
     reportWrite.Reset();
     progressWrite.Reset();
     const int startFailure = ReadStartFailure(reportRead.get());
     if (startFailure == 0 && progressRead)
         ReadProgress(progressRead.get(), onProgress);
+    if (stop) {
+        // The process is waited for without reaping it, so that its id stays its own
+        // until the stop can no longer signal it.
+        siginfo_t ended{};
+        while (waitid(P_PID, id_t(pid), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+        }
+        stop->Ended();
+    }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -17,6 +17,11 @@ using namespace strip_look;
 
 namespace {
 
+// Down to a tenth of a column a pixel, the wave is drawn from the stored levels of the
+// columns (a column's bar over the pixels it spans): a finer view shows seconds, not
+// minutes, so its samples are decoded at once even near the end of a long file.
+constexpr PixelScale kFinestLevelsScale{20, 1};
+
 constexpr std::int64_t kColumnMilliseconds = MediaTime::kPerSecond / TWaveRender::ColumnsPerSecond;
 constexpr double kFullScale = 32767.0;
 const char* const kRulerStart = "(S)";
@@ -71,7 +76,7 @@ MediaTime ZoomedStrip::CursorDrawTime(const TWaveRender& strip)
 
 bool ZoomedStrip::WantsSamples(const StripZoom& zoom)
 {
-    return zoom.Scale() < StripZoom::kDefaultScale;
+    return zoom.Scale() < kFinestLevelsScale;
 }
 
 std::int32_t ZoomedStrip::CentreRow(const TWaveRender& strip)

@@ -9,7 +9,7 @@
 // The wave shows, for every pixel, the least and the greatest of the samples it covers,
 // on the scale of the default's bars (decibels over 54 dB, as strip/LevelWave draws the
 // levels), the positive samples above the middle and the negative ones below it:
-//  - where a pixel covers a column (a fifth of a second) or more, from the columns' bar
+//  - where a pixel covers a tenth of a column (20 ms) or more, from the columns' bar
 //    heights, the greatest of them above and below the middle, as the bars stand;
 //  - where it covers less, from the decoded samples (base/SampleSpan) when they hold the
 //    pixel, each pixel joined to the last sample of the one before it so that the wave is
@@ -39,7 +39,7 @@ public:
     static MediaTime EndDrawTime(const TWaveRender& strip);
     static MediaTime CursorDrawTime(const TWaveRender& strip);
 
-    // Whether a pixel covers less than a column, so that samples are wanted for the wave.
+    // Whether a pixel covers less than a tenth of a column, so that samples are wanted.
     static bool WantsSamples(const StripZoom& zoom);
     // The wave of the view's pixels 0 .. zoom.ViewWidth() - 1; samples may be null.
     static std::vector<Extent> WaveExtents(const TWaveRender& strip, const StripZoom& zoom, const SampleSpan* samples);

@@ -1,0 +1,128 @@
+#include "app/LoopPreview.h"
+
+#include <QFile>
+#include <QTemporaryFile>
+
+#include "audio/MediaPlayer.h"
+
+const char* const kLoopPreparingStatus = "Preparing the loop ...";
+const char* const kLoopPlayingStatus = "Looping the selection: Escape stops.";
+const char* const kLoopStoppedStatus = "Stopped looping.";
+const char* const kLoopFailedStatus = "The selection cannot be looped: ";
+
+namespace {
+
+// How often the cursor follows the loop: often enough to glide.
+constexpr int kCursorIntervalMs = 40;
+// The preview file's name in the work folder; the X's make it unique.
+const char* const kPreviewFileTemplate = "loop-XXXXXX.wav";
+
+// A new, empty file of this user's own in folder for the preview; empty when none can be made.
+QString MakePreviewFile(const QString& folder)
+{
+    QTemporaryFile file(folder + kPreviewFileTemplate);
+    file.setAutoRemove(false);
+    if (!file.open())
+        return {};
+    return file.fileName();
+}
+
+}  // namespace
+
+LoopPreview::LoopPreview(QObject* parent) : QObject(parent), player_(std::make_unique<TMediaPlayer>())
+{
+    cursorTimer_.setInterval(kCursorIntervalMs);
+    connect(&cursorTimer_, &QTimer::timeout, this, &LoopPreview::FollowPlayback);
+}
+
+LoopPreview::~LoopPreview()
+{
+    Release();
+}
+
+void LoopPreview::Start(const LoopRequest& request)
+{
+    Release();
+    // Nothing is written into a work folder that others could change.
+    previewFile_ = request.workDirTrusted ? MakePreviewFile(request.workDir) : QString();
+    if (previewFile_.isEmpty()) {
+        Fail("the work folder " + request.workDir + " cannot take the preview.");
+        return;
+    }
+    begin_ = request.begin;
+    render_ = std::make_unique<PreviewRender>(PreviewRequest{request.source, request.begin, request.end - request.begin,
+                                                             request.options, previewFile_, request.workDir,
+                                                             request.workDirTrusted});
+    toolArguments_ = render_->Command().arguments;
+    connect(render_.get(), &PreviewRender::Finished, this, &LoopPreview::RenderFinished);
+    state_ = State::Rendering;
+    emit StatusChanged(kLoopPreparingStatus);
+}
+
+void LoopPreview::RenderFinished(const QString& failure)
+{
+    // The render is told about while it emits: it goes once its signal has returned (or
+    // with this object, whichever comes first).
+    PreviewRender* done = render_.release();
+    done->setParent(this);
+    done->deleteLater();
+    if (!failure.isEmpty()) {
+        Fail(failure);
+        return;
+    }
+    state_ = State::Opening;
+    player_->SetFileName(previewFile_);
+    try {
+        // The open handles the window's events meanwhile; a Stop among them breaks it off
+        // (as does the end of this object: then nothing of it is touched).
+        if (!player_->Open())
+            return;
+    } catch (const EMCIDeviceError& error) {
+        Fail(QString::fromUtf8(error.what()));
+        return;
+    }
+    player_->PlayLooped(0, player_->Length());
+    if (player_->Mode() != TMediaPlayer::ModePlaying) {
+        Fail(player_->LastError().isEmpty() ? QString("the preview is empty.") : player_->LastError());
+        return;
+    }
+    state_ = State::Playing;
+    cursorTimer_.start();
+    FollowPlayback();
+    emit StatusChanged(kLoopPlayingStatus);
+}
+
+void LoopPreview::FollowPlayback()
+{
+    if (player_->Mode() != TMediaPlayer::ModePlaying) {
+        // The playback broke off (the sound output went away, or the file could not be read).
+        Fail("the playback has stopped.");
+        return;
+    }
+    emit CursorMoved(begin_ + MediaTime{player_->Position()});
+}
+
+void LoopPreview::Stop()
+{
+    if (!IsActive())
+        return;
+    Release();
+    emit StatusChanged(kLoopStoppedStatus);
+}
+
+void LoopPreview::Fail(const QString& reason)
+{
+    Release();
+    emit StatusChanged(kLoopFailedStatus + reason);
+}
+
+void LoopPreview::Release()
+{
+    cursorTimer_.stop();
+    state_ = State::Idle;
+    render_.reset();
+    player_->Close();
+    if (!previewFile_.isEmpty())
+        QFile::remove(previewFile_);
+    previewFile_.clear();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The looped preview: the selection as the phone will play it, over and over. The
+// selection is rendered by the encoder tool, with the chosen fades and loudness, into a
+// lossless preview file of its own in the work folder (export/PreviewRender.h), which a
+// player of its own (so that the window's player keeps the song) then plays looped with
+// no gap between passes. While it loops, CursorMoved tells the song's time that is heard,
+// several times a second; StatusChanged tells what happens in a short text, and why it
+// failed where it did. Stop (or the object's end) ends the tool or the playback and
+// removes the preview file.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+#include "base/MediaTime.h"
+#include "export/CommandLine.h"
+#include "export/PreviewRender.h"
+
+class TMediaPlayer;
+
+struct LoopRequest {
+    QString source;
+    MediaTime begin;
+    MediaTime end;
+    ExportOptions options;
+    QString workDir;              // the work folder holding the tool, ending in "/"
+    bool workDirTrusted = false;  // whether the folder passed the private-folder checks
+};
+
+extern const char* const kLoopPreparingStatus;   // "Preparing the loop ..."
+extern const char* const kLoopPlayingStatus;     // "Looping the selection: Escape stops."
+extern const char* const kLoopStoppedStatus;     // "Stopped looping."
+extern const char* const kLoopFailedStatus;      // "The selection cannot be looped: " + reason
+
+class LoopPreview : public QObject {
+    Q_OBJECT
+public:
+    explicit LoopPreview(QObject* parent = nullptr);
+    ~LoopPreview() override;
+
+    // Stops any loop, then renders and loops the request's selection (begin before end).
+    void Start(const LoopRequest& request);
+    // Ends the rendering or the playback, removes the preview file and tells so; does
+    // nothing when no loop runs.
+    void Stop();
+    // Whether a loop is being prepared or plays.
+    bool IsActive() const { return state_ != State::Idle; }
+
+    // The player of the preview file, and the file while a loop runs (empty otherwise).
+    const TMediaPlayer& Player() const { return *player_; }
+    QString PreviewFile() const { return previewFile_; }
+    // The encoder tool's arguments of the latest loop (arguments[0] is "av").
+    std::vector<std::string> ToolArguments() const { return toolArguments_; }
+
+signals:
+    void StatusChanged(const QString& text);
+    // The song's time heard now: the selection's begin plus the position in the pass.
+    void CursorMoved(MediaTime time);
+
+private:
+    void RenderFinished(const QString& failure);
+    void FollowPlayback();
+    // Ends what runs and removes the file without a word.
+    void Release();
+    void Fail(const QString& reason);
+
+    std::unique_ptr<TMediaPlayer> player_;
+    std::unique_ptr<PreviewRender> render_;
+    QTimer cursorTimer_;
+    QString previewFile_;
+    MediaTime begin_;
+    enum class State { Idle, Rendering, Opening, Playing };
+    State state_ = State::Idle;
+    std::vector<std::string> toolArguments_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// Renders a selection into the lossless preview file with the encoder tool, on a thread
+// of its own, so that the window never waits for it: the tool is run from the work folder
+// with the preview's command line (kPreviewCommandTemplate) and the user's fades and
+// loudness, exactly as an export would apply them. Finished() tells the outcome on the
+// object's own thread. Destroying the object ends a tool still running and waits for its
+// thread; the preview file itself belongs to the caller.
+#include <QObject>
+#include <QString>
+#include <thread>
+
+#include "base/MediaTime.h"
+#include "export/CommandLine.h"
+#include "export/RunAndWait.h"
+
+struct PreviewRequest {
+    QString source;
+    MediaTime start;
+    MediaTime length;
+    ExportOptions options;
+    QString target;               // the preview file to write
+    QString workDir;              // the work folder holding the tool, ending in "/"
+    bool workDirTrusted = false;  // whether the folder passed the private-folder checks
+};
+
+class PreviewRender : public QObject {
+    Q_OBJECT
+public:
+    // Starts the tool at once.
+    explicit PreviewRender(const PreviewRequest& request, QObject* parent = nullptr);
+    ~PreviewRender() override;
+    PreviewRender(const PreviewRender&) = delete;
+    PreviewRender& operator=(const PreviewRender&) = delete;
+
+    // The tool's command line, as it is run.
+    const ToolCommandLine& Command() const { return command_; }
+
+signals:
+    // The tool has ended: failure is empty when the preview file has been written, else
+    // the reason in words for the status bar.
+    void Finished(const QString& failure);
+
+private:
+    // Runs the tool; returns the reason of a failure, or an empty text on success.
+    std::string Render(const std::string& workDir, bool workDirTrusted);
+
+    ToolCommandLine command_;
+    ToolStop stop_;
+    std::thread worker_;
+};
