@@ -7,7 +7,8 @@
 //  - FirstFineViewNearTheEnd/steps: from the view's request to the samples in hand, a
 //    minute before the end of the song, with a loader opened for it (goal: 50 ms);
 //  - FineSamplesMemory/steps: the resident memory that the loader and the samples of a
-//    fine view add (counter added_MB; goal: at most 20 MB).
+//    fine view add to a process that has opened the song already, as the window's
+//    player has (counter added_MB; goal: at most 20 MB).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "strip/StripView.h"
 #include "strip/WaveRender.h"
 #include "strip/ZoomScrolling.h"
+#include "strip/ZoomedStrip.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ void ZoomedRedraw(benchmark::State& state)
     ZoomedStrip10h strip(int(state.range(0)), MediaTime{kTenHours.milliseconds / 2});
     SpanLoader loader;
     loader.SetFile(songPath);
-    if (!strip.view->IsDefaultScale() && strip.view->Zoom().Scale() < StripZoom::kDefaultScale)
+    if (!strip.view->IsDefaultScale() && ZoomedStrip::WantsSamples(strip.view->Zoom()))
         LoadSamples(loader, strip);
     int step = 0;
     for (auto _ : state) {
@@ -126,6 +128,9 @@ void FineSamplesMemory(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto strip = std::make_unique<ZoomedStrip10h>(int(state.range(0)), MediaTime{kTenHours.milliseconds / 2});
+        // The window's player has opened the song (and so loaded the FFmpeg libraries and
+        // a decoder) before any zoom: what zooming adds is measured from there.
+        const SpanDecoder playersDecoder(songPath);
         const double before = ResidentMegabytes();
         state.ResumeTiming();
         auto loader = std::make_unique<SpanLoader>();
@@ -141,8 +146,8 @@ void FineSamplesMemory(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(ZoomedRedraw)->Arg(-9)->Arg(-4)->Arg(0)->Arg(1)->Arg(4)->Arg(10)->Arg(16)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FirstFineViewNearTheEnd)->Arg(1)->Arg(6)->Arg(16)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FineSamplesMemory)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFineViewNearTheEnd)->Arg(4)->Arg(6)->Arg(16)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FineSamplesMemory)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
