@@ -1,7 +1,8 @@
 // The main window's transport and selection commands: play, pause, play the selection,
 // the markers, the strip click, the cursor timer and the position labels. Each command
 // acts only in its own player modes and otherwise does nothing at all. Nothing clamps a
-// marker or the cursor.
+// marker or the cursor. Play, Pause and Play the selection, in any mode, first end a loop
+// of the selection (app/LoopCommand.cpp), which plays on a player of its own.
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QString>

@@ -311,13 +311,17 @@ void TMediaPlayer::StartPlayback(int32_t fromMs, int32_t toMs, bool looped)
     AudioDecoder* decoder = decoder_.get();
     PcmQueue* queue = playback->queue.get();
     std::atomic<int64_t>* passFrames = &playback->passFrames;
-    playback->decoding = std::thread([decoder, queue, fromMs, toMs, frameBytes, looped, passFrames] {
+    // A loop up to the end takes every sample of the stream, also those of a last
+    // millisecond that the length in milliseconds leaves out, so the passes join exactly.
+    const int64_t loopEnd = toMs >= lengthMs_ ? std::numeric_limits<int64_t>::max() : int64_t(toMs);
+    playback->decoding = std::thread([decoder, queue, fromMs, toMs, loopEnd, frameBytes, looped, passFrames] {
         const AudioDecoder::Sink toQueue = [queue, frameBytes](const int16_t* samples, size_t frames) {
             return queue->Push(reinterpret_cast<const uint8_t*>(samples), frames * frameBytes);
         };
         try {
             if (looped)
-                DecodeLooped(*decoder, fromMs, toMs, toQueue, [passFrames](int64_t frames) { passFrames->store(frames); });
+                DecodeLooped(*decoder, fromMs, loopEnd, toQueue,
+                             [passFrames](int64_t frames) { passFrames->store(frames); });
             else
                 decoder->DecodeRange(fromMs, toMs, toQueue);
         } catch (const std::exception&) {
