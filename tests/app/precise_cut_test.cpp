@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -252,4 +253,27 @@ TEST_F(PreciseCutTest, MarkersAreDraggedAndSettleOnAQuietMillisecond)
     w.Idle();
     EXPECT_EQ(w.form->lblSelectedLength->Caption(), "Length: 00:00:00");
     EXPECT_EQ(strip.CursorPos(), cursor);
+}
+
+// Held past the view's right edge, a dragged marker keeps the view scrolling and follows it.
+TEST_F(PreciseCutTest, DraggingPastTheViewsEdgeScrollsIt)
+{
+    const std::string longer = w.files.file("longer.wav");
+    ASSERT_TRUE(fixtures::MakeTone(longer, 180, 8000, 1));
+    w.Open(longer);
+    StripView* view = w.form->imgWave;
+    QScrollBar& bar = *w.form->ScrollBoxWave->horizontalScrollBar();
+    ASSERT_GT(bar.maximum(), 100) << "the 3-minute strip is wider than its view";
+    bar.setValue(0);
+    const int bottom = view->height() - 3;
+    const int beyond = view->VisibleRect().right() + 20;
+    SendMouse(view, QEvent::MouseButtonPress, {153, bottom}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    SendMouse(view, QEvent::MouseMove, {170, bottom}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    SendMouse(view, QEvent::MouseMove, {beyond, bottom}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_TRUE(WindowFixture::WaitFor([&] { return bar.value() > 30; }, 5000));
+    SendMouse(view, QEvent::MouseButtonRelease, {beyond, bottom}, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    const int scrolled = bar.value();
+    QTest::qWait(100);
+    EXPECT_EQ(bar.value(), scrolled) << "the scrolling ends with the drag";
+    EXPECT_GE(w.form->FRender->EndPos(), view->VisibleRect().right()) << "the marker came along";
 }
