@@ -155,7 +155,7 @@ TEST(PreciseSuggestion, TheSavedRingtoneStartsOnTheSuggestedOnsetAndIsExactlyIts
 {
     WindowFixture w;
     const songs::Song song =
-        songs::Synthesise({"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0}, 44100);
+        songs::Synthesise({"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0, 0, {}, false}, 44100);
     const std::string source = w.files.file("song.wav");
     ASSERT_TRUE(songs::WriteWav(source, song.samples, song.rate));
     w.Open(source);

@@ -26,7 +26,7 @@ constexpr int kColumnsPerSecond = TWaveRender::ColumnsPerSecond;
 const songs::Song& TestSong()
 {
     static const songs::Song song =
-        songs::Synthesise({"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0}, HookFinder::kSampleRate);
+        songs::Synthesise({"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0, 0, {}, false}, HookFinder::kSampleRate);
     return song;
 }
 
