@@ -1,8 +1,8 @@
 // Suggesting a ringtone: once a file is open, its hook is found on a thread of its own
 // (audio/HookAnalysis.h). "Suggest a ringtone" (key S, the strip's context menu, or the
 // sparkle button of the transport panel) puts the begin and end markers on the best part
-// for a ringtone of the chosen length (20, 30 or 40 s, kept in the user's settings) and
-// scrolls it into view; each further press offers the next candidate. Pressed while the
+// for a ringtone of about the chosen length (20, 30 or 40 s, kept in the user's settings;
+// whole bars where the song keeps a steady beat) and scrolls it into view; each further press offers the next candidate. Pressed while the
 // analysis still runs, the suggestion is applied as soon as it arrives.
 #include <QAction>
 #include <QActionGroup>
@@ -39,6 +39,20 @@ QString ReasonText(const HookFinder::Suggestion& suggestion)
         break;
     }
     return "the loudest part";
+}
+
+// How the suggestion keeps time: its bars and tempo, or that the music has no steady beat.
+QString TimingText(const HookFinder::Suggestion& suggestion)
+{
+    switch (suggestion.timing) {
+    case HookFinder::Timing::Bars:
+        return QString(", %1 bars at %2 BPM").arg(suggestion.bars).arg(std::lround(suggestion.bpm));
+    case HookFinder::Timing::FreeTime:
+        return ", in free time";
+    case HookFinder::Timing::WholeSong:
+        break;
+    }
+    return QString();
 }
 
 // Scrolls the strip so that the columns [begin, end] are in view, the selection in the
@@ -127,8 +141,9 @@ void TMainForm::SuggestClick()
     }
     const HookFinder::Suggestion& suggestion = suggestions[nextSuggestion_ % suggestions.size()];
     nextSuggestion_ = (nextSuggestion_ + 1) % suggestions.size();
-    // The suggestion is placed to the millisecond, its length exactly the chosen one
-    // (shorter only where the song ends first).
+    // The suggestion is placed to the millisecond, its length exactly the suggested one:
+    // whole bars on a steady beat, else the chosen length (shorter only where the song
+    // ends first).
     const MediaTime songEnd = SongLength();
     const MediaTime begin{std::clamp<int64_t>(std::llround(suggestion.begin * MediaTime::kPerSecond), 0,
                                               songEnd.milliseconds)};
@@ -139,5 +154,5 @@ void TMainForm::SuggestClick()
     ShowColumns(*ScrollBoxWave, FRender->BeginPos(), FRender->EndPos());
     sb_status->SetCaption(QString("Suggested %1 - %2: %3")
                               .arg(QString::fromStdString(ClockText(FRender->BeginTime())),
-                                   QString::fromStdString(ClockText(FRender->EndTime())), ReasonText(suggestion)));
+                                   QString::fromStdString(ClockText(FRender->EndTime())), ReasonText(suggestion) + TimingText(suggestion)));
 }

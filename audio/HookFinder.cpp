@@ -1,15 +1,14 @@
 #include "audio/HookFinder.h"
 
 #include "audio/FftwLibrary.h"
-
-#include <fftw3.h>
+#include "audio/BeatGrid.h"
+#include "audio/CrossingCut.h"
+#include "audio/Spectrum.h"
 
 #include <algorithm>
 #include <iterator>
 #include <cmath>
 #include <memory>
-#include <mutex>
-#include <new>
 #include <numeric>
 #include <stdexcept>
 
@@ -49,58 +48,28 @@ constexpr double kLevelShare = 0.7;
 constexpr double kMergeGapSeconds = 4;
 // Starts closer than this are one suggestion.
 constexpr double kSameStartSeconds = 2;
-
-// FFTW's planner keeps global state: plans are made and destroyed one at a time.
-std::mutex& PlannerMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-struct FftwFree {
-    void operator()(void* p) const { fftwf_free(p); }
-};
-
-// A real-to-complex transform of a fixed size, with its own buffers.
-class Spectrum {
-public:
-    explicit Spectrum(int size)
-        : size_(size),
-          in_(static_cast<float*>(fftwf_malloc(sizeof(float) * std::size_t(size)))),
-          out_(static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * std::size_t(size / 2 + 1))))
-    {
-        if (!in_ || !out_)
-            throw std::bad_alloc();
-        std::lock_guard<std::mutex> lock(PlannerMutex());
-        plan_ = fftwf_plan_dft_r2c_1d(size, in_.get(), reinterpret_cast<fftwf_complex*>(out_.get()), FFTW_ESTIMATE);
-        if (!plan_)
-            throw std::bad_alloc();
-    }
-    ~Spectrum()
-    {
-        std::lock_guard<std::mutex> lock(PlannerMutex());
-        fftwf_destroy_plan(plan_);
-    }
-    Spectrum(const Spectrum&) = delete;
-    Spectrum& operator=(const Spectrum&) = delete;
-
-    float* input() { return in_.get(); }
-    // Transforms the input; magnitudes of bins 0 .. size/2 into mags.
-    void Magnitudes(std::vector<float>& mags)
-    {
-        fftwf_execute(plan_);
-        const auto* out = reinterpret_cast<const fftwf_complex*>(out_.get());
-        mags.resize(std::size_t(size_ / 2 + 1));
-        for (std::size_t k = 0; k < mags.size(); ++k)
-            mags[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
-    }
-
-private:
-    int size_;
-    std::unique_ptr<float, FftwFree> in_;
-    std::unique_ptr<void, FftwFree> out_;
-    fftwf_plan plan_ = nullptr;
-};
+// The beat grid of a start is fitted over the ringtone and this much on either side.
+constexpr double kGridMarginSeconds = 4;
+// Full strength: the loudness of an end's second within this far of the song's median.
+constexpr double kBelowMedianDb = 12;
+// The song's fade-in lasts until a second first comes this close to the median loudness,
+// its fade-out (or quiet outro) begins after the last such second; seconds are looked at
+// in these steps.
+constexpr double kFadeBelowMedianDb = 3, kFadeStepSeconds = 0.25;
+// How far a start may move to find ends at full strength: bars, or steps in free time.
+constexpr int kMostMoves = 6;
+constexpr double kFreeTimeStepSeconds = 2;
+// The score an occurrence loses for each move of its start.
+constexpr double kMovePenalty = 3;
+// An occurrence this far below the loudest of the song's candidates is a quiet return.
+constexpr double kQuietReturnDb = 6;
+// The begin lies on the whole millisecond from this far ahead of the attack to just after
+// its start where both
+// ends of the cut lie nearest zero.
+constexpr std::int64_t kLeadMostMs = 14, kLeadLeastMs = -1;
+// A bar line's attack is looked for this close to the grid; a rise this steep (dB over
+// two fine steps) is a clear one.
+constexpr double kBarAttackWithin = 0.03, kClearRiseDb = 6;
 
 double ToDb(double power)
 {
@@ -164,6 +133,10 @@ HookFinder::HookFinder(const std::vector<float>& samples, int sampleRate, const 
     ComputeFrames(samples, cancel);
     if (cancel && cancel->load())
         return;
+    onsets_.emplace(samples, rate_, cancel);
+    if (cancel && cancel->load())
+        return;
+    samples_ = samples;
     // An onset stands out where the flux reaches several times its median.
     if (!flux_.empty()) {
         std::vector<float> sorted = flux_;
@@ -171,6 +144,7 @@ HookFinder::HookFinder(const std::vector<float>& samples, int sampleRate, const 
         clearOnsetFlux_ = kClearOnsetOverMedian * sorted[sorted.size() / 2];
     }
     PoolBlocks();
+    FindFades();
     FindRepetitions();
     FindCandidates();
 }
@@ -207,7 +181,7 @@ void HookFinder::ComputeFrames(const std::vector<float>& samples, const std::ato
     bands_.assign(frames * kBands, 0.0f);
     power_.assign(frames, 0.0f);
     flux_.assign(frames, 0.0f);
-    Spectrum spectrum(kFrame);
+    audio::Spectrum spectrum(kFrame);
     std::vector<float> mags, logMags(bins, 0.0f);
     for (std::size_t f = 0; f < frames; ++f) {
         if ((f & 255) == 0 && cancel && cancel->load())
@@ -296,6 +270,14 @@ void HookFinder::PoolBlocks()
             soundFirst_ = std::min(soundFirst_, b);
             soundEnd_ = b + 1;
         }
+    std::vector<float> sounding;
+    for (std::size_t b = 0; b < blocks_; ++b)
+        if (blockSounds_[b])
+            sounding.push_back(blockDb_[b]);
+    if (!sounding.empty()) {
+        std::nth_element(sounding.begin(), sounding.begin() + long(sounding.size() / 2), sounding.end());
+        medianDb_ = sounding[sounding.size() / 2];
+    }
     CentreAndNormalise(blockChroma_, 12, blockSounds_, kMinChromaDeviation);
     CentreAndNormalise(blockTimbre_, kBands, blockSounds_, kMinTimbreDeviationDb);
 }
@@ -518,11 +500,113 @@ std::optional<double> HookFinder::AttackNear(double seconds, double within) cons
     return attack;
 }
 
+double HookFinder::Level(double from, double to) const
+{
+    const std::size_t first = std::size_t(std::max(0.0, from) * rate_ / kFineHop);
+    const std::size_t end = std::min(fineEnergy_.size(), std::size_t(std::max(0.0, to) * rate_ / kFineHop));
+    if (end <= first)
+        return ToDb(0);
+    double sum = 0;
+    for (std::size_t i = first; i < end; ++i)
+        sum += fineEnergy_[i];
+    return ToDb(sum / double(end - first));
+}
+
+void HookFinder::FindFades()
+{
+    // The song fades in until its loudness first comes near the median, and fades out
+    // (or ends in a quiet outro) from where it last does.
+    const double full = medianDb_ - kFadeBelowMedianDb;
+    fadeInEnd_ = duration_;
+    fadeOutStart_ = 0;
+    for (double at = 0; at + 1 <= duration_; at += kFadeStepSeconds)
+        if (Level(at, at + 1) >= full) {
+            fadeInEnd_ = std::min(fadeInEnd_, at);
+            fadeOutStart_ = at + 1;
+        }
+}
+
+bool HookFinder::BeginsAtFullStrength(double begin) const
+{
+    return begin >= fadeInEnd_ - kFadeStepSeconds && Level(begin, begin + 1) >= medianDb_ - kBelowMedianDb;
+}
+
+bool HookFinder::EndsAtFullStrength(double end) const
+{
+    return end <= fadeOutStart_ + kFadeStepSeconds && Level(end - 1, end) >= medianDb_ - kBelowMedianDb;
+}
+
+double HookFinder::AttackAtBarLine(double seconds) const
+{
+    const double fineSeconds = double(kFineHop) / rate_;
+    const long first = std::max(2L, long(std::floor((seconds - kBarAttackWithin) / fineSeconds)));
+    const long end = std::min(long(fineEnergy_.size()), long(std::ceil((seconds + kBarAttackWithin) / fineSeconds)));
+    long attack = -1;
+    double steepest = kClearRiseDb;
+    for (long i = first; i < end; ++i) {
+        const double rise = ToDb(fineEnergy_[std::size_t(i)]) - ToDb(fineEnergy_[std::size_t(i - 2)]);
+        if (rise > steepest) {
+            steepest = rise;
+            attack = i - 1;
+        }
+    }
+    return attack < 0 ? seconds : double(attack) * fineSeconds;
+}
+
+std::int64_t HookFinder::QuietBeginMs(double attack, std::int64_t lengthMs) const
+{
+    const std::int64_t at = std::llround(attack * 1000);
+    return QuietCutBegin(samples_, rate_, at - kLeadMostMs, at - kLeadLeastMs, lengthMs);
+}
+
+std::optional<HookFinder::Placement> HookFinder::Place(double roughStart, double lengthSeconds, double soundBegin,
+                                                       double soundEnd, bool checked) const
+{
+    const double onset = SnapToOnset(roughStart);
+    const std::optional<BeatGrid> grid =
+        onsets_ ? BeatGrid::Fit(*onsets_, std::max(soundBegin, onset - kGridMarginSeconds),
+                                std::min(soundEnd, onset + lengthSeconds + kGridMarginSeconds))
+                : std::nullopt;
+    Placement placed;
+    double step = kFreeTimeStepSeconds;
+    if (grid) {
+        // The whole number of bars nearest the asked length, the shorter of two as near,
+        // and never longer than a ringtone may be.
+        const double bar = grid->BarSeconds();
+        int bars = std::max(1, int(std::ceil(lengthSeconds / bar - 0.5)));
+        while (bars > 1 && bars * bar > kLongestRingtone)
+            --bars;
+        placed.timing = Timing::Bars;
+        placed.bars = bars;
+        placed.bpm = grid->Bpm();
+        step = bar;
+    }
+    const std::int64_t lengthMs = std::llround((grid ? placed.bars * grid->BarSeconds() : lengthSeconds) * 1000);
+    const double start = grid ? grid->DownbeatNear(onset) : onset;
+    // The start as it is, then moved back and forth by a step at a time.
+    for (int move = 0; move <= 2 * kMostMoves; ++move) {
+        const int by = move % 2 == 1 ? -(move + 1) / 2 : move / 2;
+        const double shifted = start + by * step;
+        // In free time the moved start snaps to an onset of its own.
+        const double attack = grid ? AttackAtBarLine(shifted) : (by == 0 ? onset : SnapToOnset(shifted)) + 0.01;
+        const std::int64_t beginMs = QuietBeginMs(attack, lengthMs);
+        placed.begin = double(beginMs) / 1000;
+        placed.end = double(beginMs + lengthMs) / 1000;
+        placed.moves = std::abs(by);
+        if (placed.begin < soundBegin - 0.02 || placed.end > soundEnd + 0.02)
+            continue;
+        if (!checked || (BeginsAtFullStrength(placed.begin) && EndsAtFullStrength(placed.end)))
+            return placed;
+    }
+    return std::nullopt;
+}
+
 std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds) const
 {
     std::vector<Suggestion> found;
     if (blocks_ == 0 || soundEnd_ <= soundFirst_)
         return found;
+    lengthSeconds = std::min(lengthSeconds, kLongestRingtone);
     const double seconds = BlockSeconds();
     // Where the sound begins and ends, to the fine envelope's step.
     const double loudestDb = *std::max_element(blockDb_.begin(), blockDb_.end());
@@ -535,36 +619,37 @@ std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds
     const double soundBegin = double(fineFirst * kFineHop) / rate_;
     const double soundEnd = std::min(duration_, double(fineEnd * kFineHop) / rate_);
     if (soundEnd - soundBegin <= lengthSeconds) {
-        found.push_back({soundBegin, soundEnd, Reason::Loudest, 1});
+        found.push_back({soundBegin, soundEnd, Reason::Loudest, 1, Timing::WholeSong, 0, 0});
         return found;
     }
 
-    struct Ranked {
-        Suggestion suggestion;
+    // The places a suggestion may start at, each with its reason and standing.
+    struct Start {
+        double at;
+        Reason reason;
+        int heard;
         double score;
     };
-    std::vector<Ranked> ranked;
+    std::vector<Start> starts;
     const std::size_t lengthBlocks = std::max<std::size_t>(1, std::size_t(std::lround(lengthSeconds / seconds)));
     const int most = candidates_.empty() ? 0 : candidates_.front().level;
+    double loudestCandidate = -1e9;
+    for (const Candidate& c : candidates_)
+        loudestCandidate = std::max(loudestCandidate, MeanLoudness(c.block, std::min(c.endBlock, c.block + lengthBlocks)));
     for (const Candidate& c : candidates_) {
-        const double begin = std::max(soundBegin, SnapToOnset(double(c.block) * seconds));
-        const double end = std::min(begin + lengthSeconds, soundEnd);
+        const double at = double(c.block) * seconds;
         const std::size_t judged = std::min(c.endBlock, c.block + lengthBlocks);
+        const double loudness = MeanLoudness(c.block, judged);
         double score = 100.0 * c.level;
-        score += MeanLoudness(c.block, judged) - loudestDb;   // 0 for the loudest, below 0 for others
+        score += loudness - loudestDb;   // 0 for the loudest, below 0 for others
         score += 20.0 * MeanFullness(c.block, judged);
         score += 20.0 * c.typicality;
-        if (begin < 0.1 * duration_)
+        if (at < 0.1 * duration_)
             score -= 60;   // the song's opening only when nothing later repeats as often
-        if (end - begin < lengthSeconds - 0.5)
-            score -= 30;   // a ringtone cut short by the song's end
-        const Reason reason = c.level == most ? Reason::Chorus : Reason::RepeatedPart;
-        ranked.push_back({{begin, end, reason, c.heard}, score});
+        if (loudness < loudestCandidate - kQuietReturnDb)
+            score -= 1000;   // a quiet return (an outro) only after every louder occurrence
+        starts.push_back({at, c.level == most ? Reason::Chorus : Reason::RepeatedPart, c.heard, score});
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.score > b.score; });
-    for (const Ranked& r : ranked)
-        found.push_back(r.suggestion);
-
     // The loudest sustained stretches: the answer for a song without repetition, and
     // further choices after the repeated parts.
     std::vector<std::pair<double, std::size_t>> windows;
@@ -581,18 +666,34 @@ std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds
         if (overlaps)
             continue;
         taken.push_back(b);
-        // The start of the stretch is snapped; the stretch is judged from there on.
-        const double begin = std::max(soundBegin, SnapToOnset(double(b) * seconds));
-        found.push_back({begin, std::min(begin + lengthSeconds, soundEnd), Reason::Loudest, 1});
+        starts.push_back({double(b) * seconds, Reason::Loudest, 1, -2000.0 - double(taken.size())});
     }
+
+    // Each start placed on the beat with both ends at full strength; a start that cannot
+    // be is dropped, unless none can: then the best starts as they fit.
+    struct Ranked {
+        Suggestion suggestion;
+        double score;
+    };
+    std::vector<Ranked> ranked;
+    for (bool checked : {true, false}) {
+        for (const Start& s : starts) {
+            const auto placed = Place(s.at, lengthSeconds, soundBegin, soundEnd, checked);
+            if (placed)
+                ranked.push_back({{placed->begin, placed->end, s.reason, s.heard, placed->timing, placed->bars, placed->bpm},
+                                  s.score - kMovePenalty * placed->moves});
+        }
+        if (!ranked.empty())
+            break;
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.score > b.score; });
     // One suggestion per start.
-    std::vector<Suggestion> distinct;
-    for (const Suggestion& s : found) {
-        const bool known = std::any_of(distinct.begin(), distinct.end(), [&](const Suggestion& d) {
-            return std::fabs(d.begin - s.begin) < kSameStartSeconds;
+    for (const Ranked& r : ranked) {
+        const bool known = std::any_of(found.begin(), found.end(), [&](const Suggestion& d) {
+            return std::fabs(d.begin - r.suggestion.begin) < kSameStartSeconds;
         });
         if (!known)
-            distinct.push_back(s);
+            found.push_back(r.suggestion);
     }
-    return distinct;
+    return found;
 }

@@ -26,14 +26,32 @@
 //     after it (a note, chord or drum attack; reaching further back would find a beat of
 //     the part before), placed to the sample by a fine energy envelope, so that the ringtone never
 //     starts mid-note. Silence at the start or end is never part of a suggestion.
+//  6. Where the music around a start keeps a steady beat (audio/BeatGrid.h), the start
+//     moves to the nearest bar line and the length becomes the whole number of bars
+//     nearest the asked length (never over 40 s, an iPhone ringtone's most), so that a
+//     phone looping the ringtone keeps the beat at the join. In free time the onset snap
+//     and the asked length stay.
+//  7. Both ends must lie where the music plays at full strength: the loudness of the
+//     first and of the last second within 12 dB of the song's median (never in a break or
+//     near silence), and after the song's fade-in and before its fade-out (the stretches
+//     at its start and end that stay more than 3 dB below the median). A start that fails
+//     moves by whole bars (in free time by two seconds) to the nearest one that passes.
+//     Of the occurrences of a part, one clearly quieter than the loudest (an outro's
+//     quiet return) comes after all others.
+//  8. The begin, on a whole millisecond just ahead of the attack, is the one of a few
+//     where both ends' samples lie nearest zero (audio/CrossingCut.h): the cut does not
+//     click, and its length stays exact.
 //  A song without any repetition gets its loudest sustained segments instead.
 //
 // The costly part (features and structure) runs once in the constructor; Suggestions()
 // for a ringtone length is cheap and may be asked again for another length.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "audio/OnsetEnvelope.h"
 
 class HookFinder {
 public:
@@ -46,19 +64,29 @@ public:
         RepeatedPart,  // a part heard again, less often than the chorus
         Loudest,       // no repetition to go by: the loudest sustained part
     };
+    enum class Timing {
+        Bars,       // on the bar lines of a steady beat, a whole number of bars long
+        FreeTime,   // no steady beat: on an onset, the asked length
+        WholeSong,  // the song is no longer than the asked length: all of its sound
+    };
     struct Suggestion {
-        double begin = 0;   // seconds
-        double end = 0;
+        double begin = 0;   // seconds, on a whole millisecond
+        double end = 0;     // seconds, on a whole millisecond
         Reason reason = Reason::Loudest;
         int heard = 1;      // how many times the part is heard in the song
+        Timing timing = Timing::FreeTime;
+        int bars = 0;       // with Timing::Bars: how many bars long, at that tempo
+        double bpm = 0;
     };
+    // The longest ringtone suggested: an iPhone plays no longer one.
+    static constexpr double kLongestRingtone = 40;
 
     // Analyses the song; samples are mono at the given rate. A cancel check, if given, is
     // asked now and then and ends the analysis early (nothing useful is found then).
     HookFinder(const std::vector<float>& samples, int sampleRate, const std::atomic<bool>* cancel = nullptr);
 
-    // The suggestions for a ringtone of the given length, best first; none for a song that
-    // is silent throughout. A song no longer than the length gets one: all of its sound.
+    // The suggestions for a ringtone of about the given length, best first; none for a song
+    // that is silent throughout. A song no longer than the length gets one: all of its sound.
     std::vector<Suggestion> Suggestions(double lengthSeconds) const;
 
     double Duration() const { return duration_; }
@@ -76,6 +104,34 @@ private:
         int heard = 1;
         double typicality = 0;
     };
+
+    // A start and length that pass the checks of a suggestion (see 6.-8. above).
+    struct Placement {
+        double begin = 0;
+        double end = 0;
+        Timing timing = Timing::FreeTime;
+        int bars = 0;
+        double bpm = 0;
+        int moves = 0;   // how many bars (or steps in free time) the start moved to pass
+    };
+    // Places a ringtone of about lengthSeconds that should start near roughStart, within
+    // the song's sound [soundBegin, soundEnd). With checked, only a placement whose ends lie
+    // at full strength; without, the first that fits.
+    std::optional<Placement> Place(double roughStart, double lengthSeconds, double soundBegin, double soundEnd,
+                                   bool checked) const;
+    // The begin on a whole millisecond just ahead of an attack at the given time, where
+    // both ends of a cut of lengthMs lie nearest zero.
+    std::int64_t QuietBeginMs(double attack, std::int64_t lengthMs) const;
+    // The attack of a bar line at about the given time: the steepest clear rise of the
+    // fine envelope close to it, or the time itself where nothing clearly sets in.
+    double AttackAtBarLine(double seconds) const;
+    // The loudness (dB) of [from, to) seconds, from the fine envelope.
+    double Level(double from, double to) const;
+    // Whether the music plays at full strength over the first and the last second.
+    bool BeginsAtFullStrength(double begin) const;
+    bool EndsAtFullStrength(double end) const;
+    // Where the song's fade-in ends and its fade-out begins.
+    void FindFades();
 
     void ComputeFrames(const std::vector<float>& samples, const std::atomic<bool>* cancel);
     void PoolBlocks();
@@ -102,6 +158,13 @@ private:
 
     int rate_;
     double duration_ = 0;
+    // The song itself, to place the cut's ends at zero crossings.
+    std::vector<float> samples_;
+    // The onsets every 128 samples, for the beat grid around a start.
+    std::optional<OnsetEnvelope> onsets_;
+    // The median loudness (dB) of the sounding blocks.
+    double medianDb_ = 0;
+    double fadeInEnd_ = 0, fadeOutStart_ = 0;
     // Per frame.
     std::vector<float> chroma_;      // 12 per frame
     std::vector<float> power_;       // mean square of the frame's samples

@@ -39,7 +39,7 @@ double BestWall(const std::function<void()>& work)
 songs::Song SongOfMinutes(int minutes)
 {
     using songs::Section;
-    songs::SongPlan plan{"bench", 120, 4, 2, true, {Section::Intro}, 0, 0, 0};
+    songs::SongPlan plan{"bench", 120, 4, 2, true, {Section::Intro}, 0, 0, 0, 0, {}, false};
     const Section cycle[] = {Section::Verse, Section::Chorus, Section::Verse, Section::Chorus, Section::Bridge};
     // 32 s a section at 120 BPM.
     for (int i = 0; 16 + 32 * int(plan.sections.size() - 1) < minutes * 60 + 32; ++i)

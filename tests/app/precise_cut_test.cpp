@@ -151,26 +151,28 @@ TEST_F(PreciseCutTest, TheExportCutsToTheMillisecondAndWholeSecondsStayAsTheyWer
 
 // The suggestion is saved exactly where the hook finder placed it: the Ogg ringtone's
 // first samples are the song's samples at the suggested onset (within 5 ms), and it is
-// exactly the chosen 30 seconds long.
+// exactly the suggested length (whole bars of the song's beat, about 30 s).
 TEST(PreciseSuggestion, TheSavedRingtoneStartsOnTheSuggestedOnsetAndIsExactlyItsLength)
 {
     WindowFixture w;
     const songs::Song song =
-        songs::Synthesise({"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0}, 44100);
+        songs::Synthesise({"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0, 0, {}, false}, 44100);
     const std::string source = w.files.file("song.wav");
     ASSERT_TRUE(songs::WriteWav(source, song.samples, song.rate));
     w.Open(source);
     ASSERT_TRUE(WindowFixture::WaitFor([&] { return w.form->Hook() && w.form->Hook()->Finished(); }, 60000));
     w.form->SuggestClick();
     ASSERT_TRUE(w.form->FRender->BeginExact());
-    const double onset = w.form->Hook()->Finder()->Suggestions(30)[0].begin;
+    const auto suggested = w.form->Hook()->Finder()->Suggestions(30)[0];
+    const double onset = suggested.begin;
+    const auto lengthMs = std::llround(suggested.end * 1000) - std::llround(suggested.begin * 1000);
 
     const std::string target = w.files.file("ring.ogg");
     w.dialogs.saveAnswers.push_back(FakeDialogs::Pick(target));
     w.form->btnSaveClick(w.form->btnSave);
     ASSERT_TRUE(WindowFixture::WaitFor([] { return !IsConverting; }));
     const std::vector<std::int16_t> stereo = avrun::DecodeToSamples(target);
-    ASSERT_EQ(stereo.size(), std::size_t(30 * 44100 * 2));
+    ASSERT_EQ(stereo.size(), std::size_t(lengthMs * 441 / 10 * 2));
 
     // Where in the song the ringtone's first 50 ms lie: the best match of their shape.
     const std::size_t probe = 2205;

@@ -1,5 +1,6 @@
 // "Suggest a ringtone" on the real window: key S puts the markers on a chorus of a song
-// of known structure and scrolls it into view, pressing again offers another place, a
+// of known structure and tempo, whole bars long, names its bars and tempo, and scrolls it
+// into view; pressing again offers another place, a
 // press during the analysis is answered when it ends, opening another file breaks the
 // analysis off, and the ringtone length comes from the strip's menu and is kept.
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ constexpr int kColumnsPerSecond = TWaveRender::ColumnsPerSecond;
 const songs::Song& TestSong()
 {
     static const songs::Song song =
-        songs::Synthesise({"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0}, HookFinder::kSampleRate);
+        songs::Synthesise({"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0, 0, {}, false}, HookFinder::kSampleRate);
     return song;
 }
 
@@ -98,20 +99,31 @@ TEST(SuggestCommand, KeySPutsTheMarkersOnAChorusAndPressingAgainOffersAnotherPla
     ASSERT_TRUE(WaitForHook(*w.form));
     ASSERT_EQ(w.form->Hook()->Result(), HookAnalysis::Outcome::Complete);
 
+    // The strip shows a place far from the first suggestion: it must scroll to it.
+    const auto found = w.form->Hook()->Finder()->Suggestions(30);
+    ASSERT_FALSE(found.empty());
+    QScrollBar& bar = *w.form->ScrollBoxWave->horizontalScrollBar();
+    const bool nearStart = found[0].begin * kColumnsPerSecond < w.form->ScrollBoxWave->viewport()->width();
+    bar.setValue(nearStart ? bar.maximum() : 0);
+    const int shownBefore = bar.value();
     PressS(*w.form);
     const TWaveRender& render = *w.form->FRender;
     EXPECT_LE(SecondsToNearestChorus(render.BeginPos()), 1.0) << "begins at column " << render.BeginPos();
-    EXPECT_NEAR(render.EndPos() - render.BeginPos(), 30 * kColumnsPerSecond, 1);
-    // The choruses lie beyond the first view of the strip: it scrolled to the selection.
-    EXPECT_GT(render.BeginPos(), w.form->ScrollBoxWave->viewport()->width());
+    // 92 BPM: a bar lasts 240/92 s; 11.5 bars make 30 s, so 11 or 12 (the detected tempo
+    // decides the tie).
+    ASSERT_EQ(found[0].timing, HookFinder::Timing::Bars);
+    EXPECT_TRUE(found[0].bars == 11 || found[0].bars == 12) << found[0].bars;
+    EXPECT_NEAR(render.EndPos() - render.BeginPos(), found[0].bars * 240.0 / 92 * kColumnsPerSecond, 1);
+    EXPECT_NE(bar.value(), shownBefore);
     EXPECT_TRUE(SelectionInView(*w.form));
-    EXPECT_EQ(w.form->sb_status->Caption(), SuggestedText(render, "the chorus, heard 3 times"));
-    // To the millisecond: on the onset the hook finder chose, exactly 30 seconds long.
-    const auto found = w.form->Hook()->Finder()->Suggestions(30);
-    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(w.form->sb_status->Caption(),
+              SuggestedText(render, QString("the chorus, heard 3 times, %1 bars at 92 BPM").arg(found[0].bars)));
+    // To the millisecond: exactly where the hook finder placed it, exactly the bars' length.
     ASSERT_TRUE(render.BeginExact() && render.EndExact());
-    EXPECT_NEAR(double(render.BeginExact()->milliseconds), found[0].begin * 1000, 1.0);
-    EXPECT_EQ(render.EndExact()->milliseconds - render.BeginExact()->milliseconds, 30000);
+    EXPECT_EQ(render.BeginExact()->milliseconds, std::llround(found[0].begin * 1000));
+    EXPECT_EQ(render.EndExact()->milliseconds, std::llround(found[0].end * 1000));
+    EXPECT_NEAR(double(render.EndExact()->milliseconds - render.BeginExact()->milliseconds),
+                found[0].bars * 240000.0 / 92, 15.0);
 
     const int32_t firstBegin = render.BeginPos();
     PressS(*w.form);
@@ -143,7 +155,10 @@ TEST(SuggestCommand, PressedDuringTheAnalysisTheSuggestionFollowsWhenItArrives)
     EXPECT_EQ(w.form->FRender->BeginPos(), begin);
     ASSERT_TRUE(WaitForHook(*w.form));
     EXPECT_LE(SecondsToNearestChorus(w.form->FRender->BeginPos()), 1.0);
-    EXPECT_EQ(w.form->sb_status->Caption(), SuggestedText(*w.form->FRender, "the chorus, heard 3 times"));
+    EXPECT_TRUE(w.form->sb_status->Caption().startsWith(
+        SuggestedText(*w.form->FRender, "the chorus, heard 3 times, ")))
+        << w.form->sb_status->Caption().toStdString();
+    EXPECT_TRUE(w.form->sb_status->Caption().endsWith(" bars at 92 BPM"));
 }
 
 TEST(SuggestCommand, OpeningAnotherFileBreaksOffTheRunningAnalysis)
@@ -169,7 +184,9 @@ TEST(SuggestCommand, OpeningAnotherFileBreaksOffTheRunningAnalysis)
     // The press was for the song that is gone: nothing is suggested in the tone by itself.
     EXPECT_EQ(w.form->sb_status->Caption(), "Finding the ringtone ...");
     PressS(*w.form);
-    EXPECT_EQ(w.form->sb_status->Caption().toStdString(), SuggestedText(*w.form->FRender, "the loudest part").toStdString());
+    // A steady tone has no beat to follow.
+    EXPECT_EQ(w.form->sb_status->Caption().toStdString(),
+              SuggestedText(*w.form->FRender, "the loudest part, in free time").toStdString());
 }
 
 TEST(SuggestCommand, RingtoneLengthComesFromTheMenuAndIsKept)
@@ -189,7 +206,8 @@ TEST(SuggestCommand, RingtoneLengthComesFromTheMenuAndIsKept)
     w.Open(WriteTestSong(w));
     ASSERT_TRUE(WaitForHook(*w.form));
     PressS(*w.form);
-    EXPECT_NEAR(w.form->FRender->EndPos() - w.form->FRender->BeginPos(), 20 * kColumnsPerSecond, 1);
+    // 8 bars at 92 BPM: 20.87 s, the whole number of bars nearest 20 s.
+    EXPECT_NEAR(w.form->FRender->EndPos() - w.form->FRender->BeginPos(), 8 * 240.0 / 92 * kColumnsPerSecond, 1);
     EXPECT_LE(SecondsToNearestChorus(w.form->FRender->BeginPos()), 1.0);
 
     // A new window (the settings live in the fixture's scratch folder) remembers 20 s.

@@ -1,7 +1,10 @@
-// The hook of synthesised songs whose structure is known: the first suggestion begins at
-// a chorus on every song of the table (tempos, keys, timbres, with and without drums, a
-// song that starts with its chorus, silence around the music), further suggestions are
-// other places, and a song without repetition gets its loudest part.
+// The hook of synthesised songs whose structure and tempo are known: the first suggestion
+// begins on the bar line that starts a chorus on every song of the table (tempos, keys,
+// timbres, with and without drums, a song that starts with its chorus, silence around the
+// music) and lasts the whole number of bars nearest the asked length; further suggestions
+// are other places, and a song without repetition gets its loudest part. No suggestion
+// ends in a fade-out, a chorus that returns quietly at the end comes after the loud ones,
+// music in free time claims no beat, and both ends of a cut lie at zero crossings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,18 +34,45 @@ std::vector<SongPlan> ChorusSongs()
     const std::vector<Section> chorusFirst = {Section::Chorus, Section::Verse,  Section::Chorus,
                                               Section::Verse,  Section::Bridge, Section::Chorus, Section::Outro};
     return {
-        {"slow_ballad_c", 70, 0, 0, false, pop, 0, 0, 0},
-        {"mid_d_drums", 92, 2, 1, true, pop, 0, 0, 0},
-        {"f_bright_drums", 110, 5, 3, true, pop, 0, 0, 0},
-        {"a_dance", 128, 9, 2, true, pop, 0, 0, 0},
-        {"e_no_drums", 140, 4, 1, false, pop, 0, 0, 0},
-        {"fast_g", 160, 7, 2, true, pop, 0, 0, 0},
-        {"chorus_first_bb", 100, 10, 1, true, chorusFirst, 0, 0, 0},
-        {"silence_around_eb", 120, 3, 0, true, pop, 0, 4, 6},
+        {"slow_ballad_c", 70, 0, 0, false, pop, 0, 0, 0, 0, {}, false},
+        {"mid_d_drums", 92, 2, 1, true, pop, 0, 0, 0, 0, {}, false},
+        {"f_bright_drums", 110, 5, 3, true, pop, 0, 0, 0, 0, {}, false},
+        {"a_dance", 128, 9, 2, true, pop, 0, 0, 0, 0, {}, false},
+        {"e_no_drums", 140, 4, 1, false, pop, 0, 0, 0, 0, {}, false},
+        {"fast_g", 160, 7, 2, true, pop, 0, 0, 0, 0, {}, false},
+        {"chorus_first_bb", 100, 10, 1, true, chorusFirst, 0, 0, 0, 0, {}, false},
+        {"silence_around_eb", 120, 3, 0, true, pop, 0, 4, 6, 0, {}, false},
     };
 }
 
 class HookOfSong : public ::testing::TestWithParam<SongPlan> {};
+
+// Whether `bars` is the whole number of bars nearest `length` seconds that lasts no more
+// than 40 s (of two as near, either).
+bool BarsNearest(int bars, double bar, double length)
+{
+    const double most = std::min(length + bar / 2, HookFinder::kLongestRingtone);
+    return bars * bar <= most + 0.02 && (bars + 1) * bar > most - 0.02;
+}
+
+// The mean square of the samples of [from, to) seconds, in dB.
+double LevelDb(const songs::Song& song, double from, double to)
+{
+    double sum = 0;
+    const auto first = std::size_t(std::max(0.0, from) * song.rate), end = std::size_t(to * song.rate);
+    for (std::size_t i = first; i < end && i < song.samples.size(); ++i)
+        sum += double(song.samples[i]) * song.samples[i];
+    return 10 * std::log10(sum / double(std::max<std::size_t>(1, end - first)) + 1e-12);
+}
+
+// How far from zero the sample at a whole millisecond lies, against the music's RMS level
+// over the second around it (a sample taken anywhere lies about 0.7 of it from zero).
+double StepAgainstLevel(const songs::Song& song, double seconds)
+{
+    const auto at = std::size_t((std::llround(seconds * 1000) * song.rate + 500) / 1000);
+    const double rms = std::pow(10.0, LevelDb(song, seconds - 0.5, seconds + 0.5) / 20);
+    return at < song.samples.size() ? std::fabs(song.samples[at]) / rms : 0.0;
+}
 
 }  // namespace
 
@@ -54,10 +84,17 @@ TEST_P(HookOfSong, FirstSuggestionBeginsAtAChorus)
     ASSERT_FALSE(suggestions.empty());
     const auto& first = suggestions.front();
     const std::vector<double> choruses = song.StartsOf(Section::Chorus);
-    EXPECT_LE(DistanceToNearest(first.begin, choruses), 1.0) << "begins at " << first.begin;
+    // On the chorus's first bar line, a few milliseconds ahead of its attack.
+    EXPECT_LE(DistanceToNearest(first.begin, choruses), 0.015) << "begins at " << first.begin;
     EXPECT_EQ(first.reason, HookFinder::Reason::Chorus);
     EXPECT_EQ(first.heard, 3);
-    EXPECT_NEAR(first.end - first.begin, 30.0, 0.01);
+    ASSERT_EQ(first.timing, HookFinder::Timing::Bars);
+    EXPECT_NEAR(first.bpm, GetParam().bpm, 0.005 * GetParam().bpm);
+    EXPECT_TRUE(BarsNearest(first.bars, song.bar, 30)) << first.bars << " bars";
+    EXPECT_NEAR(first.end - first.begin, first.bars * song.bar, 0.015);
+    // Exact: whole milliseconds, so that what the window places is what was suggested.
+    EXPECT_DOUBLE_EQ(first.begin * 1000, std::round(first.begin * 1000));
+    EXPECT_DOUBLE_EQ(first.end * 1000, std::round(first.end * 1000));
     // Not the song's opening when the chorus comes back later.
     EXPECT_GE(first.begin, 0.1 * song.Duration());
     // Never silence: the music's own span.
@@ -74,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Songs, HookOfSong, ::testing::ValuesIn(ChorusSongs()),
 
 TEST(HookFinder, SongWithoutRepetitionGetsItsLoudestPart)
 {
-    SongPlan plan{"unique", 120, 2, 1, true, {}, 0, 0, 0};
+    SongPlan plan{"unique", 120, 2, 1, true, {}, 0, 0, 0, 0, {}, false};
     plan.sections = {Section::Unique, Section::Unique, Section::Unique, Section::LoudUnique,
                      Section::Unique, Section::Unique, Section::Unique};
     plan.bars = 17;   // 34 s a section at 120 BPM: a 30 s window fits the loud one
@@ -95,7 +132,9 @@ TEST(HookFinder, LengthFollowsTheRequestAndShortSongsGetAllTheirSound)
     for (double length : {20.0, 40.0}) {
         const auto s = finder.Suggestions(length);
         ASSERT_FALSE(s.empty());
-        EXPECT_NEAR(s.front().end - s.front().begin, length, 0.01);
+        ASSERT_EQ(s.front().timing, HookFinder::Timing::Bars);
+        EXPECT_NEAR(s.front().end - s.front().begin, s.front().bars * song.bar, 0.015);
+        EXPECT_TRUE(BarsNearest(s.front().bars, song.bar, length)) << s.front().bars << " bars";
     }
     // Twelve seconds of music between two seconds of silence on each side.
     std::vector<float> shortSong(std::size_t(16 * kRate), 0.0f);
@@ -103,6 +142,7 @@ TEST(HookFinder, LengthFollowsTheRequestAndShortSongsGetAllTheirSound)
         shortSong[i] = 0.5f * float(std::sin(2 * 3.14159265 * 440 * double(i) / kRate));
     const auto whole = HookFinder(shortSong, kRate).Suggestions(30);
     ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole.front().timing, HookFinder::Timing::WholeSong);
     EXPECT_NEAR(whole.front().begin, 2.0, 0.02);
     EXPECT_NEAR(whole.front().end, 14.0, 0.02);
 }
@@ -162,3 +202,112 @@ TEST(HookFinderAttacks, AClearAttackNearATimeIsFoundAndNoneElsewhere)
 }
 
 }  // namespace
+
+namespace {
+
+struct BeatCase {
+    const char* name;
+    double bpm;
+    double length;
+};
+
+class SteadyBeat : public ::testing::TestWithParam<BeatCase> {};
+
+}  // namespace
+
+// Every suggestion of a song with a steady beat begins on one of its bar lines and lasts
+// the whole number of bars nearest the asked length, never over 40 s; its ends lie at
+// zero crossings of the wave, so that the cut does not click.
+TEST_P(SteadyBeat, SuggestionsBeginOnABarLineAndLastWholeBars)
+{
+    const BeatCase c = GetParam();
+    SongPlan plan{c.name, c.bpm, 7, 2, true, songs::PopStructure(), 0, 0, 0, 0, {}, false};
+    const songs::Song song = songs::Synthesise(plan, kRate);
+    const auto suggestions = HookFinder(song.samples, kRate).Suggestions(c.length);
+    ASSERT_GE(suggestions.size(), 2u);
+    const std::vector<double> downbeats = song.Downbeats();
+    std::vector<double> steps;
+    for (const auto& s : suggestions) {
+        SCOPED_TRACE(testing::Message() << "suggestion at " << s.begin << " - " << s.end);
+        ASSERT_EQ(s.timing, HookFinder::Timing::Bars);
+        EXPECT_NEAR(s.bpm, c.bpm, 0.005 * c.bpm);
+        EXPECT_LE(DistanceToNearest(s.begin, downbeats), 0.015);
+        EXPECT_TRUE(BarsNearest(s.bars, song.bar, c.length)) << s.bars << " bars";
+        EXPECT_NEAR(s.end - s.begin, s.bars * song.bar, 0.015);
+        EXPECT_LE(s.end - s.begin, HookFinder::kLongestRingtone);
+        EXPECT_LE(StepAgainstLevel(song, s.begin), 0.3);
+        EXPECT_LE(StepAgainstLevel(song, s.end), 0.3);
+        steps.push_back(StepAgainstLevel(song, s.begin));
+        steps.push_back(StepAgainstLevel(song, s.end));
+    }
+    // Most ends lie much closer to zero than that.
+    std::nth_element(steps.begin(), steps.begin() + long(steps.size() / 2), steps.end());
+    EXPECT_LE(steps[steps.size() / 2], 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, SteadyBeat,
+                         ::testing::Values(BeatCase{"bpm96_20s", 96, 20}, BeatCase{"bpm96_40s", 96, 40},
+                                           BeatCase{"bpm123_30s", 123, 30}, BeatCase{"bpm123_40s", 123, 40},
+                                           BeatCase{"bpm150_20s", 150, 20}, BeatCase{"bpm150_30s", 150, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A song whose last chorus fades out over 20 s: no suggestion of any length ends in the
+// fade, and both ends of each lie where the music plays at full strength.
+TEST(HookFinderStrength, NoSuggestionEndsInAFadeOut)
+{
+    SongPlan plan{"fading", 120, 5, 1, true, songs::PopStructure(), 0, 0, 0, 0, {}, false};
+    plan.sections.back() = Section::Chorus;
+    plan.fadeOutSeconds = 20;
+    const songs::Song song = songs::Synthesise(plan, kRate);
+    std::vector<double> levels;
+    for (double at = 0; at + 0.5 <= song.Duration(); at += 0.5)
+        levels.push_back(LevelDb(song, at, at + 0.5));
+    std::nth_element(levels.begin(), levels.begin() + long(levels.size() / 2), levels.end());
+    const double median = levels[levels.size() / 2];
+    const HookFinder finder(song.samples, kRate);
+    for (double length : {20.0, 30.0, 40.0}) {
+        const auto suggestions = finder.Suggestions(length);
+        ASSERT_FALSE(suggestions.empty());
+        for (const auto& s : suggestions) {
+            SCOPED_TRACE(testing::Message() << length << " s: " << s.begin << " - " << s.end);
+            EXPECT_LE(s.end, song.fadeStart + 1.0);
+            EXPECT_GE(LevelDb(song, s.begin, s.begin + 1), median - 12);
+            EXPECT_GE(LevelDb(song, s.end - 1, s.end), median - 12);
+        }
+    }
+}
+
+// The chorus comes back a last time at a third of its loudness: the first suggestions are
+// the loud choruses, the quiet return only after them.
+TEST(HookFinderStrength, QuietReturnOfTheChorusComesAfterTheLoudOnes)
+{
+    SongPlan plan{"quiet_return", 116, 9, 2, true, songs::PopStructure(), 0, 0, 0, 0, {}, false};
+    plan.sectionGains = {1, 1, 1, 1, 1, 1, 0.3, 1};
+    const songs::Song song = songs::Synthesise(plan, kRate);
+    const std::vector<double> choruses = song.StartsOf(Section::Chorus);
+    const std::vector<double> loud(choruses.begin(), choruses.end() - 1);
+    const auto suggestions = HookFinder(song.samples, kRate).Suggestions(30);
+    ASSERT_GE(suggestions.size(), 2u);
+    EXPECT_LE(DistanceToNearest(suggestions[0].begin, loud), 0.015) << suggestions[0].begin;
+    EXPECT_LE(DistanceToNearest(suggestions[1].begin, loud), 0.015) << suggestions[1].begin;
+    EXPECT_EQ(suggestions[0].reason, HookFinder::Reason::Chorus);
+}
+
+// The same song in free time (notes and chords at uneven times, no drums): no beat is
+// claimed, the asked length stays exact, and the start lies at a chorus as before.
+TEST(HookFinderStrength, FreeTimeClaimsNoBeat)
+{
+    SongPlan plan{"free_time", 100, 2, 1, false, songs::PopStructure(), 0, 0, 0, 0, {}, false};
+    plan.freeTime = true;
+    const songs::Song song = songs::Synthesise(plan, kRate);
+    const auto suggestions = HookFinder(song.samples, kRate).Suggestions(30);
+    ASSERT_FALSE(suggestions.empty());
+    for (const auto& s : suggestions) {
+        EXPECT_EQ(s.timing, HookFinder::Timing::FreeTime) << s.begin << " at " << s.bpm << " BPM";
+        EXPECT_EQ(s.bars, 0);
+        EXPECT_EQ(std::llround(s.end * 1000) - std::llround(s.begin * 1000), 30000);
+    }
+    // The repetition is found on the block grid and the start snapped to an onset after it.
+    EXPECT_LE(DistanceToNearest(suggestions[0].begin, song.StartsOf(Section::Chorus)), 3.0) << suggestions[0].begin;
+    EXPECT_EQ(suggestions[0].reason, HookFinder::Reason::Chorus);
+}

@@ -165,6 +165,15 @@ std::vector<double> Song::StartsOf(Section kind) const
     return found;
 }
 
+std::vector<double> Song::Downbeats() const
+{
+    std::vector<double> found;
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        for (double at = starts[i]; at < ends[i] - 1e-6; at += bar)
+            found.push_back(at);
+    return found;
+}
+
 std::vector<Section> PopStructure()
 {
     return {Section::Intro,  Section::Verse,  Section::Chorus, Section::Verse,
@@ -178,6 +187,7 @@ Song Synthesise(const SongPlan& plan, int rate)
     song.sections = plan.sections;
     const int bars = plan.bars > 0 ? plan.bars : plan.bpm < 110 ? 8 : 16;
     const double beat = 60.0 / plan.bpm, bar = 4 * beat;
+    song.bar = bar;
     double at = plan.leadingSilence;
     for (Section s : plan.sections) {
         const int sectionBars = s == Section::Intro || s == Section::Outro ? bars / 2 : bars;
@@ -193,8 +203,32 @@ Song Synthesise(const SongPlan& plan, int rate)
         const Section kind = plan.sections[i];
         const int sectionBars = kind == Section::Intro || kind == Section::Outro ? bars / 2 : bars;
         const SectionMusic music = MusicOf(kind, sectionBars, unsigned(i) + 1);
-        const double g = music.gain;
+        const double g = music.gain * (i < plan.sectionGains.size() ? plan.sectionGains[i] : 1.0);
         const int root = 48 + (plan.key + music.keyShift) % 12;
+        if (plan.freeTime) {
+            // The section's melody and chords at uneven times, the same each time the kind
+            // comes back: nothing falls on a beat.
+            std::mt19937 random(unsigned(kind) * 101 + (kind == Section::Unique || kind == Section::LoudUnique ? unsigned(i) : 0));
+            std::uniform_real_distribution<double> noteLength(0.23, 1.37), chordLength(1.3, 3.7);
+            const double end = song.ends[i];
+            std::size_t note = 0, chord = 0;
+            for (double t = song.starts[i]; t < end; ++chord) {
+                const double length = std::min(chordLength(random), end - t);
+                const int degree = music.chords[chord % music.chords.size()];
+                for (int n = 0; n < 3; ++n)
+                    mix.Note(t, length, DegreeNote(root, degree + 2 * n), 0.12 * g, lead);
+                if (music.full)
+                    mix.Note(t, length, DegreeNote(root - 12, degree), 0.2 * g, soft);
+                t += length;
+            }
+            for (double t = song.starts[i]; t < end; ++note) {
+                const double length = std::min(noteLength(random), end - t);
+                const int degree = music.melody[note % music.melody.size()];
+                mix.Note(t, length * 0.9, DegreeNote(root + 12, degree), 0.18 * g, lead);
+                t += length;
+            }
+            continue;
+        }
         for (int b = 0; b < sectionBars; ++b) {
             const double barStart = song.starts[i] + b * bar;
             const int chord = music.chords[std::size_t(b) % music.chords.size()];
@@ -221,6 +255,14 @@ Song Synthesise(const SongPlan& plan, int rate)
                 if (music.full)
                     mix.Noise(barStart + (q + 0.5) * beat, 0.02, 0.1 * g, true);
             }
+        }
+    }
+    // The fade-out: evenly falling decibels, down to -48 dB at the music's end.
+    song.fadeStart = at - std::max(0.0, plan.fadeOutSeconds);
+    if (plan.fadeOutSeconds > 0) {
+        for (std::size_t s = std::size_t(song.fadeStart * rate); s < song.samples.size(); ++s) {
+            const double into = std::min(1.0, (double(s) / rate - song.fadeStart) / plan.fadeOutSeconds);
+            song.samples[s] *= float(std::pow(10.0, -48.0 * into / 20));
         }
     }
     float peak = 0;

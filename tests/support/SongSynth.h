@@ -6,6 +6,10 @@
 // without any repetition: every section has a progression and melody of its own, and one
 // of them (the "loud" one) is louder than the rest.
 //
+// A plan may also fade the song out at its end, play some sections softer than others
+// (a chorus that returns quietly), or play in free time: the same sections, their notes
+// and chords at uneven times with no beat and no drums.
+//
 // Plain C++ so that anyone can make more cases; WriteWav stores a song as a 16-bit WAV.
 #include <cstdint>
 #include <string>
@@ -26,6 +30,13 @@ struct SongPlan {
     int bars = 0;
     // Seconds of silence before the first and after the last section.
     double leadingSilence = 0, trailingSilence = 0;
+    // Seconds at the end of the music over which it fades out (falling evenly in decibels
+    // to -48 dB); 0: none.
+    double fadeOutSeconds = 0;
+    // A gain for each section in the plan's order (1: as loud as its kind is); empty: all 1.
+    std::vector<double> sectionGains;
+    // No beat: notes and chord changes at uneven times.
+    bool freeTime = false;
 };
 
 struct Song {
@@ -35,7 +46,11 @@ struct Song {
     std::vector<double> starts;
     std::vector<double> ends;
     std::vector<Section> sections;
+    double bar = 0;         // seconds a bar lasts
+    double fadeStart = 0;   // where the fade-out begins; the music's end without one
 
+    // The bar lines of the music (every section starts on one).
+    std::vector<double> Downbeats() const;
     // The starts of every section of one kind.
     std::vector<double> StartsOf(Section kind) const;
     double Duration() const { return double(samples.size()) / rate; }

@@ -1,0 +1,203 @@
+#include "audio/BeatGrid.h"
+
+#include "audio/OnsetEnvelope.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// Beat periods looked at: 200 down to 60 BPM.
+constexpr double kShortestBeat = 0.3, kLongestBeat = 1.0;
+// The tempo most music lies near, and how widely (octaves) the weighting spreads.
+constexpr double kUsualBeat = 0.5, kUsualSpreadOctaves = 1.0;
+// The onsets' own slow rise and fall is taken out over this long.
+constexpr double kTrendSeconds = 1.0;
+// A grid whose midpoints collect this share of its beats' onsets is doubled, where the
+// doubled tempo stays this slow or slower (a slow grid with that much between its beats
+// counts every other beat of the music).
+constexpr double kHalfBeatShare = 0.3, kFastestDoubled = 160;
+// Chords change mostly on the bar line: their change counts this much beside the onsets.
+constexpr double kChordChangeWeight = 2;
+// A stretch shorter than this tells too few beats.
+constexpr double kShortestStretch = 8;
+// On-beat onsets this many times as strong as the average over all phases: a steady beat
+// (music with a beat reaches 5 and more, notes at uneven times stay near 2).
+constexpr double kSteadyContrast = 3.5;
+
+// The onset strength at a fractional index, linearly between its neighbours.
+double At(const std::vector<float>& v, double i)
+{
+    if (i < 0 || i > double(v.size() - 1))
+        return 0;
+    const std::size_t k = std::size_t(i);
+    const double frac = i - double(k);
+    return k + 1 < v.size() ? v[k] * (1 - frac) + v[k + 1] * frac : v[k];
+}
+
+// The sum of the values at phase, phase + period, ... within [first, end).
+double GridSum(const std::vector<float>& v, double period, double phase, double first, double end)
+{
+    double sum = 0;
+    for (double i = phase; i < end; i += period)
+        if (i >= first)
+            sum += At(v, i);
+    return sum;
+}
+
+// The onset strength with its slow trend taken out, slightly smoothed: what stands out.
+std::vector<float> Peaks(const std::vector<float>& raw, std::size_t first, std::size_t end, std::size_t trend)
+{
+    const std::size_t n = end - first;
+    std::vector<double> sums(n + 1, 0.0);
+    for (std::size_t i = 0; i < n; ++i)
+        sums[i + 1] = sums[i] + raw[first + i];
+    std::vector<float> out(n, 0.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t a = i > trend / 2 ? i - trend / 2 : 0, b = std::min(n, i + trend / 2 + 1);
+        const double mean = (sums[b] - sums[a]) / double(b - a);
+        out[i] = float(std::max(0.0, raw[first + i] - mean));
+    }
+    std::vector<float> smooth(n, 0.0f);
+    for (std::size_t i = 0; i < n; ++i)
+        smooth[i] = 0.5f * out[i] + 0.25f * (i > 0 ? out[i - 1] : out[i]) + 0.25f * (i + 1 < n ? out[i + 1] : out[i]);
+    return smooth;
+}
+
+// How much the pitch classes of the beat after value i differ from those of the beat
+// before it (0: alike, 1: nothing in common), each beat `beat` values long.
+double ChordChange(const std::vector<float>& chroma, std::size_t i, std::size_t beat)
+{
+    const std::size_t values = chroma.size() / 12;
+    if (i < beat || i + beat > values || beat == 0)
+        return 0;
+    double before[12] = {}, after[12] = {};
+    for (std::size_t k = 0; k < beat; ++k)
+        for (int c = 0; c < 12; ++c) {
+            before[c] += chroma[(i - beat + k) * 12 + std::size_t(c)];
+            after[c] += chroma[(i + k) * 12 + std::size_t(c)];
+        }
+    double dot = 0, a = 0, b = 0;
+    for (int c = 0; c < 12; ++c) {
+        dot += before[c] * after[c];
+        a += before[c] * before[c];
+        b += after[c] * after[c];
+    }
+    return a > 0 && b > 0 ? 1 - dot / std::sqrt(a * b) : 0;
+}
+
+}  // namespace
+
+std::optional<BeatGrid> BeatGrid::Fit(const OnsetEnvelope& onsets, double from, double to)
+{
+    const std::vector<float>& strength = onsets.Strength();
+    const double hop = onsets.HopSeconds();
+    const long firstIndex = std::max(0L, long(std::ceil(onsets.IndexOf(from))));
+    const long endIndex = std::min(long(strength.size()), long(std::floor(onsets.IndexOf(to))));
+    if (endIndex - firstIndex < long(kShortestStretch / hop))
+        return std::nullopt;
+    const std::size_t first = std::size_t(firstIndex), end = std::size_t(endIndex), n = end - first;
+    const std::size_t trend = std::size_t(kTrendSeconds / hop);
+    const std::vector<float> peaks = Peaks(strength, first, end, trend);
+    const std::vector<float> low = Peaks(onsets.Low(), first, end, trend);
+    const double total = std::accumulate(peaks.begin(), peaks.end(), 0.0);
+    if (total <= 1e-6)
+        return std::nullopt;
+
+    // The tempo: the lag whose autocorrelation, with that of twice the lag, is highest.
+    const std::size_t shortestLag = std::size_t(std::floor(kShortestBeat / hop));
+    const std::size_t longestLag = std::size_t(std::ceil(kLongestBeat / hop));
+    auto correlation = [&](std::size_t lag) {
+        double sum = 0;
+        for (std::size_t i = 0; i + lag < n; ++i)
+            sum += double(peaks[i]) * peaks[i + lag];
+        return lag < n ? sum / double(n - lag) : 0.0;
+    };
+    std::size_t bestLag = 0;
+    double bestScore = 0;
+    for (std::size_t lag = shortestLag; lag <= longestLag; ++lag) {
+        const double octaves = std::log2(double(lag) * hop / kUsualBeat) / kUsualSpreadOctaves;
+        const double score = std::exp(-0.5 * octaves * octaves) * (correlation(lag) + 0.5 * correlation(2 * lag));
+        if (score > bestScore) {
+            bestScore = score;
+            bestLag = lag;
+        }
+    }
+    if (bestLag == 0)
+        return std::nullopt;
+
+    // The exact period and phase: the grid that collects the most onset strength. Over a
+    // stretch of a hundred beats, a period a hundredth of a value off drifts by one value.
+    const double last = double(n - 1);
+    double period = double(bestLag), phase = 0, collected = -1;
+    for (double p = double(bestLag) - 1.0; p <= double(bestLag) + 1.0; p += 0.01)
+        for (double f = 0; f < p; f += 0.25) {
+            const double sum = GridSum(peaks, p, f, 0, last + 1);
+            if (sum > collected) {
+                collected = sum;
+                period = p;
+                phase = f;
+            }
+        }
+    for (double f = phase - 0.25; f <= phase + 0.25; f += 0.02) {
+        const double sum = GridSum(peaks, period, f, 0, last + 1);
+        if (f >= 0 && sum > collected) {
+            collected = sum;
+            phase = f;
+        }
+    }
+
+    // A slow grid whose midpoints collect much as well counts every other beat (chords on
+    // one and three, the melody on every beat): the beat is twice as fast.
+    const double midpoints = GridSum(peaks, period, phase + period / 2, 0, last + 1);
+    if (midpoints > kHalfBeatShare * collected && 60.0 / (period / 2 * hop) <= kFastestDoubled) {
+        period /= 2;
+        phase = std::fmod(phase, period);
+    }
+
+    // Steady where, in each third of the stretch, the grid's beats collect clearly more
+    // than grids of the same period at other phases do on average.
+    double steadiness = 1e9;
+    for (int third = 0; third < 3; ++third) {
+        const double a = last * third / 3, b = last * (third + 1) / 3;
+        const double onGrid = GridSum(peaks, period, phase, a, b);
+        double anyPhase = 0;
+        int phases = 0;
+        for (double f = 0; f < period; f += 0.5, ++phases)
+            anyPhase += GridSum(peaks, period, f, a, b);
+        anyPhase /= std::max(phases, 1);
+        steadiness = std::min(steadiness, anyPhase > 0 ? onGrid / anyPhase : 0.0);
+    }
+    if (steadiness < kSteadyContrast)
+        return std::nullopt;
+
+    // The downbeat: of the four beats of a bar, the one with the strongest accents: the
+    // onsets (the low band's twice) and the change of chords, each as its share of the four.
+    double onsetAccent[4], chordChange[4];
+    for (int beat = 0; beat < 4; ++beat) {
+        const double at = phase + beat * period;
+        onsetAccent[beat] = GridSum(peaks, 4 * period, at, 0, last + 1) + 2 * GridSum(low, 4 * period, at, 0, last + 1);
+        chordChange[beat] = 0;
+        for (double i = at; i < last + 1; i += 4 * period)
+            chordChange[beat] += ChordChange(onsets.Chroma(), first + std::size_t(std::lround(i)), std::size_t(std::lround(period)));
+    }
+    const double onsetSum = std::max(1e-9, onsetAccent[0] + onsetAccent[1] + onsetAccent[2] + onsetAccent[3]);
+    const double changeSum = std::max(1e-9, chordChange[0] + chordChange[1] + chordChange[2] + chordChange[3]);
+    int downbeat = 0;
+    double strongest = -1;
+    for (int beat = 0; beat < 4; ++beat) {
+        const double accent = onsetAccent[beat] / onsetSum + kChordChangeWeight * chordChange[beat] / changeSum;
+        if (accent > strongest) {
+            strongest = accent;
+            downbeat = beat;
+        }
+    }
+    return BeatGrid(period * hop, onsets.TimeOf(double(first) + phase + downbeat * period), steadiness);
+}
+
+double BeatGrid::DownbeatNear(double seconds) const
+{
+    return downbeat_ + std::round((seconds - downbeat_) / BarSeconds()) * BarSeconds();
+}

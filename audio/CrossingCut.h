@@ -1,0 +1,16 @@
+#pragma once
+// Where a cut of a fixed length begins so that neither of its ends clicks. A marker holds
+// whole milliseconds, and a ringtone that loops must keep its exact length, so its begin
+// and end move together: of the whole milliseconds allowed for the begin, the one where
+// the louder of the two end samples (at the begin and at begin + length) lies nearest
+// zero, that is where both ends lie nearest a zero crossing of the wave.
+#include <cstdint>
+#include <vector>
+
+// samples are mono at rate. Returns the begin in milliseconds within [earliestMs,
+// latestMs] (both at least 0); earliestMs when the song holds none of those samples.
+std::int64_t QuietCutBegin(const std::vector<float>& samples, int rate, std::int64_t earliestMs,
+                           std::int64_t latestMs, std::int64_t lengthMs);
+
+// The sample a whole millisecond falls on, as a marker's time is turned into samples.
+std::int64_t SampleOfMillisecond(std::int64_t ms, int rate);
