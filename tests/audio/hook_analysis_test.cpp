@@ -45,7 +45,7 @@ bool RunEventsUntil(const std::function<bool()>& condition)
 TEST(HookAnalysis, DeliversTheSongsFinderOnTheMainThread)
 {
     fixtures::ScratchDir dir;
-    const songs::SongPlan plan{"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0};
+    const songs::SongPlan plan{"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0, 0, {}, false};
     const songs::Song song = songs::Synthesise(plan, 22050);
     const std::string path = dir.file("song.wav");
     ASSERT_TRUE(songs::WriteWav(path, song.samples, song.rate));
