@@ -55,6 +55,10 @@ export QT_QPA_PLATFORM=wayland
 # Used only by an AddressSanitizer build: the Wayland connection's own objects are not
 # freed by Qt's plugin at exit.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/wayland_lsan.supp ${LSAN_OPTIONS:-}"
+# The window draws into shared memory; the EGL client integration would load Mesa's
+# driver only to unload it at exit, leaving a stale thread-local block on which
+# LeakSanitizer's exit scan (in a sanitizer build) faults.
+export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 unset DISPLAY
 
 # Whether Weston (still running) has made its socket; a Weston that ended never will.
