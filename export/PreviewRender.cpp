@@ -8,22 +8,38 @@ PreviewRender::PreviewRender(const PreviewRequest& request, QObject* parent)
     : QObject(parent),
       command_(FillCommandTemplate(kPreviewCommandTemplate, QFile::encodeName(request.source).toStdString(),
                                    ClockTextWithMilliseconds(request.start), ClockTextWithMilliseconds(request.length),
-                                   QFile::encodeName(request.target).toStdString(), request.options))
+                                   QFile::encodeName(request.target).toStdString(), request.options)),
+      wakeUp_([this] { TakeOutcome(); })
 {
-    // The worker is handed plain copies; it touches nothing of the object but its stop
-    // and its (unchanging) command line, and reports through a queued call.
+    // The worker is handed plain copies; it touches nothing of the object but its stop,
+    // its (unchanging) command line and the outcome under its lock.
     worker_ = std::thread([this, workDir = QFile::encodeName(request.workDir).toStdString(),
-                           trusted = request.workDirTrusted] {
-        const std::string failure = Render(workDir, trusted);
-        QMetaObject::invokeMethod(
-            this, [this, failure] { emit Finished(QString::fromStdString(failure)); }, Qt::QueuedConnection);
+                           trusted = request.workDirTrusted, wakeUp = wakeUp_.handle()] {
+        std::string failure = Render(workDir, trusted);
+        {
+            const std::lock_guard<std::mutex> lock(outcomeLock_);
+            outcome_ = std::move(failure);
+        }
+        MainLoopWakeUp::Signal(wakeUp);
     });
+}
+
+void PreviewRender::TakeOutcome()
+{
+    std::optional<std::string> outcome;
+    {
+        const std::lock_guard<std::mutex> lock(outcomeLock_);
+        outcome.swap(outcome_);
+    }
+    if (outcome)
+        emit Finished(QString::fromStdString(*outcome));
 }
 
 PreviewRender::~PreviewRender()
 {
     stop_.Stop();
     worker_.join();
+    wakeUp_.Stop();
 }
 
 std::string PreviewRender::Render(const std::string& workDir, bool workDirTrusted)

@@ -7,11 +7,15 @@
 // thread; the preview file itself belongs to the caller.
 #include <QObject>
 #include <QString>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "base/MediaTime.h"
 #include "export/CommandLine.h"
 #include "export/RunAndWait.h"
+#include "platform/MainLoopWakeUp.h"
 
 struct PreviewRequest {
     QString source;
@@ -43,8 +47,15 @@ signals:
 private:
     // Runs the tool; returns the reason of a failure, or an empty text on success.
     std::string Render(const std::string& workDir, bool workDirTrusted);
+    // On the main thread, once the worker has put its outcome aside: tells it.
+    void TakeOutcome();
 
     ToolCommandLine command_;
     ToolStop stop_;
+    // The worker's outcome, handed over under our own lock (Qt's queue is not watched by
+    // the thread checker), and the wake-up that brings the main thread to it.
+    std::mutex outcomeLock_;
+    std::optional<std::string> outcome_;
+    MainLoopWakeUp wakeUp_;
     std::thread worker_;
 };
