@@ -1,5 +1,7 @@
 #include "encoder/OutputChoice.h"
 
+#include "media/MpegHeader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -47,8 +49,9 @@ const std::vector<int>& AacVorbisSampleRates()
 
 const std::vector<int>& Mp3BitRatesKbps(int sampleRate)
 {
-    static const std::vector<int> mpeg1 = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
-    static const std::vector<int> mpeg2 = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    // The rates an MP3 frame header can name, from the one table of MPEG headers.
+    static const std::vector<int> mpeg1 = media::Layer3BitRatesKbps(true);
+    static const std::vector<int> mpeg2 = media::Layer3BitRatesKbps(false);
     return sampleRate >= 32000 ? mpeg1 : mpeg2;
 }
 

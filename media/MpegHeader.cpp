@@ -1,5 +1,7 @@
 #include "media/MpegHeader.h"
 
+#include <iterator>
+
 namespace media {
 
 namespace {
@@ -139,6 +141,12 @@ bool MpegHeader::isValid() const
     return hasSync() && version() != MpegVersion::Reserved && layer() != 0 &&
            bitRateIndex() != kFreeFormat && bitRateIndex() != kForbiddenBitRate &&
            sampleRateIndex() != kReservedSampleRate;
+}
+
+std::vector<int> Layer3BitRatesKbps(bool mpeg1)
+{
+    const auto& table = kBitRates[mpeg1 ? 1 : 0][2];
+    return std::vector<int>(std::begin(table) + 1, std::end(table));
 }
 
 }  // namespace media

@@ -8,6 +8,7 @@
 // reserved or forbidden code leaves them unknown. isValid() says whether a frame can start
 // with the header.
 #include <cstdint>
+#include <vector>
 
 namespace media {
 
@@ -69,5 +70,9 @@ public:
 private:
     std::uint32_t word_;
 };
+
+// The bit rates in kbit/s that a Layer III header can name (free format left out): MPEG 1's,
+// or the lower sampling frequencies' of MPEG 2 and 2.5.
+std::vector<int> Layer3BitRatesKbps(bool mpeg1);
 
 }  // namespace media

@@ -103,9 +103,9 @@ void TWaveRender::PaintColumns(TCanvas& canvas, int32_t firstColumn, int32_t cou
 
 const RulerNumbers& TWaveRender::Numbers(const QFont& font)
 {
-    if (!FNumbers || FNumbers->Font() != font)
-        FNumbers.emplace(font);
-    return *FNumbers;
+    if (!numbers_ || numbers_->Font() != font)
+        numbers_.emplace(font);
+    return *numbers_;
 }
 
 void TWaveRender::DrawRuler(TCanvas& canvas, int64_t first, int64_t end)

@@ -119,7 +119,7 @@ private:
     std::optional<MediaTime> FCursorExact;
     Marker FLastMoved = Marker::End;
     std::vector<int32_t> FWave;
-    std::optional<RulerNumbers> FNumbers;
+    std::optional<RulerNumbers> numbers_;
     const TColor FBackColor = BackColor;
     const TColor FWaveColor = strip_look::kWaveColor;
     const TColor FSelColor = strip_look::kSelColor;
