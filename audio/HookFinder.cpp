@@ -3,7 +3,7 @@
 #include "audio/FftwLibrary.h"
 #include "audio/BeatGrid.h"
 #include "audio/CrossingCut.h"
-#include "audio/Spectrum.h"
+#include "audio/FourierMagnitudes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -181,7 +181,7 @@ void HookFinder::ComputeFrames(const std::vector<float>& samples, const std::ato
     bands_.assign(frames * kBands, 0.0f);
     power_.assign(frames, 0.0f);
     flux_.assign(frames, 0.0f);
-    audio::Spectrum spectrum(kFrame);
+    audio::FourierMagnitudes spectrum(kFrame);
     std::vector<float> mags, logMags(bins, 0.0f);
     for (std::size_t f = 0; f < frames; ++f) {
         if ((f & 255) == 0 && cancel && cancel->load())

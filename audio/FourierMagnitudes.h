@@ -9,12 +9,12 @@
 
 namespace audio {
 
-class Spectrum {
+class FourierMagnitudes {
 public:
-    explicit Spectrum(int size);
-    ~Spectrum();
-    Spectrum(const Spectrum&) = delete;
-    Spectrum& operator=(const Spectrum&) = delete;
+    explicit FourierMagnitudes(int size);
+    ~FourierMagnitudes();
+    FourierMagnitudes(const FourierMagnitudes&) = delete;
+    FourierMagnitudes& operator=(const FourierMagnitudes&) = delete;
 
     // The size values of the next transform's input.
     float* input() { return in_.get(); }

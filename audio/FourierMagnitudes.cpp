@@ -1,4 +1,4 @@
-#include "audio/Spectrum.h"
+#include "audio/FourierMagnitudes.h"
 
 #include <cmath>
 #include <mutex>
@@ -16,7 +16,7 @@ std::mutex& PlannerMutex()
 
 }  // namespace
 
-Spectrum::Spectrum(int size)
+FourierMagnitudes::FourierMagnitudes(int size)
     : size_(size),
       in_(static_cast<float*>(fftwf_malloc(sizeof(float) * std::size_t(size)))),
       out_(fftwf_malloc(sizeof(fftwf_complex) * std::size_t(size / 2 + 1)))
@@ -29,13 +29,13 @@ Spectrum::Spectrum(int size)
         throw std::bad_alloc();
 }
 
-Spectrum::~Spectrum()
+FourierMagnitudes::~FourierMagnitudes()
 {
     std::lock_guard<std::mutex> lock(PlannerMutex());
     fftwf_destroy_plan(plan_);
 }
 
-void Spectrum::Magnitudes(std::vector<float>& mags)
+void FourierMagnitudes::Magnitudes(std::vector<float>& mags)
 {
     fftwf_execute(plan_);
     const auto* out = static_cast<const fftwf_complex*>(out_.get());
