@@ -1,13 +1,10 @@
 #include "audio/CrossingCut.h"
 
+#include "base/MediaTime.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-std::int64_t SampleOfMillisecond(std::int64_t ms, int rate)
-{
-    return ms <= 0 ? 0 : (ms * rate + 500) / 1000;
-}
 
 std::int64_t QuietCutBegin(const std::vector<float>& samples, int rate, std::int64_t earliestMs,
                            std::int64_t latestMs, std::int64_t lengthMs)
@@ -15,7 +12,7 @@ std::int64_t QuietCutBegin(const std::vector<float>& samples, int rate, std::int
     earliestMs = std::max<std::int64_t>(0, earliestMs);
     latestMs = std::max(earliestMs, latestMs);
     auto level = [&](std::int64_t ms) {
-        const std::int64_t at = SampleOfMillisecond(ms, rate);
+        const std::int64_t at = MediaTime{ms}.ToSample(rate);
         return at < std::int64_t(samples.size()) ? std::fabs(samples[std::size_t(at)]) : 0.0f;
     };
     std::int64_t best = earliestMs;

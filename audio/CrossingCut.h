@@ -11,6 +11,3 @@
 // latestMs] (both at least 0); earliestMs when the song holds none of those samples.
 std::int64_t QuietCutBegin(const std::vector<float>& samples, int rate, std::int64_t earliestMs,
                            std::int64_t latestMs, std::int64_t lengthMs);
-
-// The sample a whole millisecond falls on, as a marker's time is turned into samples.
-std::int64_t SampleOfMillisecond(std::int64_t ms, int rate);

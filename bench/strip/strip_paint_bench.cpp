@@ -8,6 +8,8 @@
 //  - painting a whole one-hour strip against a plain fill of the same pixels.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Programs.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QScrollArea>
@@ -106,23 +108,12 @@ void PlainFillOfTheViewport(benchmark::State& state)
     }
 }
 
-double ResidentMegabytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 void OpenTenHourStrip(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         auto strip = std::make_unique<ShownStrip>(276);
-        const double before = ResidentMegabytes();
+        const double before = bench::ResidentMegabytes();
         state.ResumeTiming();
         // What the open command does with the strip, and the first redraw.
         strip->view->resize(kTenHours, kHeight);
@@ -130,7 +121,7 @@ void OpenTenHourStrip(benchmark::State& state)
         strip->area.horizontalScrollBar()->setValue(kTenHours / 2);
         QApplication::processEvents();
         state.PauseTiming();
-        state.counters["added_MB"] = ResidentMegabytes() - before;
+        state.counters["added_MB"] = bench::ResidentMegabytes() - before;
         strip.reset();
         state.ResumeTiming();
     }

@@ -11,6 +11,8 @@
 //    player has (counter added_MB; goal: at most 20 MB).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Programs.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollArea>
@@ -61,17 +63,6 @@ struct ZoomedStrip10h {
     std::unique_ptr<ZoomScrolling> scrolling;
     StripView* view = nullptr;
 };
-
-double ResidentMegabytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // Asks a loader for what the view wants and waits for it; returns the wait in ms.
 double LoadSamples(SpanLoader& loader, ZoomedStrip10h& strip)
@@ -131,13 +122,13 @@ void FineSamplesMemory(benchmark::State& state)
         // The window's player has opened the song (and so loaded the FFmpeg libraries and
         // a decoder) before any zoom: what zooming adds is measured from there.
         const SpanDecoder playersDecoder(songPath);
-        const double before = ResidentMegabytes();
+        const double before = bench::ResidentMegabytes();
         state.ResumeTiming();
         auto loader = std::make_unique<SpanLoader>();
         loader->SetFile(songPath);
         LoadSamples(*loader, *strip);
         state.PauseTiming();
-        state.counters["added_MB"] = ResidentMegabytes() - before;
+        state.counters["added_MB"] = bench::ResidentMegabytes() - before;
         state.counters["samples"] = strip->view->Samples() ? double(strip->view->Samples()->Samples().size()) : 0;
         state.ResumeTiming();
     }

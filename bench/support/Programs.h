@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <spawn.h>
+#include <cstdio>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -57,6 +58,18 @@ inline bool DropFromPageCache(const std::string& path)
     const bool dropped = posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
     close(fd);
     return dropped;
+}
+
+// The process's resident memory in MB, as /proc/self/statm tells it (0 when it cannot).
+inline double ResidentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 inline double Median(std::vector<double> values)

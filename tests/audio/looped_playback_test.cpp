@@ -5,6 +5,7 @@
 #include "audio/AudioDecoder.h"
 #include "audio/LoopedDecoding.h"
 #include "audio/MediaPlayer.h"
+#include "support/EventLoopWait.h"
 #include "support/Fixtures.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using fixtures::WaitUntil;
 
 class LoopedPlaybackTest : public ::testing::Test {
 protected:
@@ -113,19 +116,6 @@ TEST_F(LoopedPlaybackTest, AStretchWithNothingToDecodeEndsTheLoop)
     int calls = 0;
     DecodeLooped(decoder, 5000, 6000, [&](const int16_t*, size_t) { return ++calls < 1000; });
     EXPECT_EQ(calls, 0);
-}
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 TEST_F(LoopedPlaybackTest, PositionsWrapWithinTheStretchAndThePlayerPlaysUntilStopped)

@@ -1,6 +1,7 @@
 // The media player's requests, modes and positions, played into the null output on short
 // files made with ffmpeg.
 #include "audio/MediaPlayer.h"
+#include "support/EventLoopWait.h"
 #include "support/Fixtures.h"
 #include "support/HostileSources.h"
 
@@ -19,19 +20,7 @@
 
 namespace {
 
-// Lets the event loop run until the condition holds or the time is up.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
+using fixtures::WaitUntil;
 
 void Pause(int ms)
 {
