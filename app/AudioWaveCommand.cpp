@@ -8,7 +8,7 @@
 
 #include "app/UserSettings.h"
 #include "app/mainunit.h"
-#include "audio/LevelAnalysis.h"
+#include "analysis/LevelAnalysis.h"
 #include "strip/LevelWave.h"
 #include "strip/WaveRender.h"
 

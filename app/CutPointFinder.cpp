@@ -1,7 +1,7 @@
 #include "app/CutPointFinder.h"
 
-#include "audio/HookFinder.h"
-#include "audio/SpanDecoder.h"
+#include "analysis/HookFinder.h"
+#include "analysis/SpanDecoder.h"
 #include "strip/CutPoint.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // Suggesting a ringtone: once a file is open, its hook is found on a thread of its own
-// (audio/HookAnalysis.h). "Suggest a ringtone" (key S, the strip's context menu, or the
+// (analysis/HookAnalysis.h). "Suggest a ringtone" (key S, the strip's context menu, or the
 // sparkle button of the transport panel) puts the begin and end markers on the best part
 // for a ringtone of about the chosen length (20, 30 or 40 s, kept in the user's settings;
 // whole bars where the song keeps a steady beat) and scrolls it into view; each further press offers the next candidate. Pressed while the
@@ -17,7 +17,7 @@
 
 #include "app/UserSettings.h"
 #include "app/mainunit.h"
-#include "audio/HookAnalysis.h"
+#include "analysis/HookAnalysis.h"
 #include "platform/ErrorHandler.h"
 #include "base/MediaTime.h"
 #include "strip/WaveRender.h"

@@ -3,7 +3,7 @@
 // the file" shows the whole song, and Ctrl+0 goes back to the default scale of five
 // columns a second. The view scrolls at every zoom with the scroll bar under it
 // (strip/ZoomScrolling), and a fine view draws the song's samples, decoded on a thread
-// of their own (audio/SpanLoader).
+// of their own (analysis/SpanLoader).
 #include <QAction>
 #include <QFile>
 #include <QKeySequence>
@@ -11,7 +11,7 @@
 
 #include "app/mainunit.h"
 #include "audio/MediaPlayer.h"
-#include "audio/SpanLoader.h"
+#include "analysis/SpanLoader.h"
 #include "platform/ErrorHandler.h"
 #include "strip/ZoomScrolling.h"
 

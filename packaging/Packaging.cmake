@@ -5,7 +5,7 @@
 # The libraries the program links against become dependencies through dpkg-shlibdeps
 # (Debian dpkg-dev). Added by hand is what it needs without linking to it: the FFmpeg
 # libraries and FFTW, which it opens on first use (media/FfmpegLibraries.h,
-# audio/FftwLibrary.h), by the major versions it was built against; Qt Multimedia, which
+# analysis/FftwLibrary.h), by the major versions it was built against; Qt Multimedia, which
 # its embedded sound module links (audio/SoundDevice.h); the encoder tool's LAME MP3 and
 # AMR-NB encoders (libavcodec-extra), the libraries of the tool's common path (the tool is
 # embedded in the program, so dpkg-shlibdeps does not see what it links against: mpg123,

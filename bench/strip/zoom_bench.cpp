@@ -22,8 +22,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "audio/SpanDecoder.h"
-#include "audio/SpanLoader.h"
+#include "analysis/SpanDecoder.h"
+#include "analysis/SpanLoader.h"
 #include "base/SampleSpan.h"
 #include "strip/StripView.h"
 #include "strip/WaveRender.h"

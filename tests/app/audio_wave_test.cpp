@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "audio/LevelAnalysis.h"
+#include "analysis/LevelAnalysis.h"
 #include "strip/StripRandom.h"
 #include "strip/WaveRender.h"
 #include "support/Passages.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/HookAnalysis.h"
+#include "analysis/HookAnalysis.h"
 #include "audio/MediaPlayer.h"
 #include "support/WindowFixture.h"
 

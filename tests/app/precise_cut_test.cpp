@@ -13,7 +13,7 @@
 
 #include "app/SelectionTimeEditing.h"
 #include "app/appDefine.h"
-#include "audio/HookAnalysis.h"
+#include "analysis/HookAnalysis.h"
 #include "controls/TimeFieldEditor.h"
 #include "strip/WaveRender.h"
 #include "support/AvRun.h"

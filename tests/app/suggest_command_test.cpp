@@ -11,7 +11,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "audio/HookAnalysis.h"
+#include "analysis/HookAnalysis.h"
 #include "base/MediaTime.h"
 #include "strip/WaveRender.h"
 #include "support/SongSynth.h"

@@ -1,4 +1,4 @@
-#include "audio/SongDecoder.h"
+#include "analysis/SongDecoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "audio/HookFinder.h"
-#include "audio/SongDecoder.h"
+#include "analysis/HookFinder.h"
+#include "analysis/SongDecoder.h"
 #include "support/Fixtures.h"
 
 namespace {

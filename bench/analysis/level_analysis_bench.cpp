@@ -7,7 +7,7 @@
 // whose loudness swells and fades, encoded by LAME at 128 kbit/s, repeated 60 times) and
 // removed at the end. Each side runs three times; the best wall time of each is compared,
 // and CPU times are printed beside them.
-#include "audio/ColumnLevels.h"
+#include "analysis/ColumnLevels.h"
 
 #include <algorithm>
 #include <chrono>

@@ -26,7 +26,7 @@
 //     after it (a note, chord or drum attack; reaching further back would find a beat of
 //     the part before), placed to the sample by a fine energy envelope, so that the ringtone never
 //     starts mid-note. Silence at the start or end is never part of a suggestion.
-//  6. Where the music around a start keeps a steady beat (audio/BeatGrid.h), the start
+//  6. Where the music around a start keeps a steady beat (analysis/BeatGrid.h), the start
 //     moves to the nearest bar line and the length becomes the whole number of bars
 //     nearest the asked length (never over 40 s, an iPhone ringtone's most), so that a
 //     phone looping the ringtone keeps the beat at the join. In free time the onset snap
@@ -39,7 +39,7 @@
 //     Of the occurrences of a part, one clearly quieter than the loudest (an outro's
 //     quiet return) comes after all others.
 //  8. The begin, on a whole millisecond just ahead of the attack, is the one of a few
-//     where both ends' samples lie nearest zero (audio/CrossingCut.h): the cut does not
+//     where both ends' samples lie nearest zero (analysis/CrossingCut.h): the cut does not
 //     click, and its length stays exact.
 //  A song without any repetition gets its loudest sustained segments instead.
 //
@@ -51,7 +51,7 @@
 #include <optional>
 #include <vector>
 
-#include "audio/OnsetEnvelope.h"
+#include "analysis/OnsetEnvelope.h"
 
 class HookFinder {
 public:

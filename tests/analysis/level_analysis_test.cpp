@@ -9,8 +9,8 @@
 #include <cmath>
 #include <sys/stat.h>
 
-#include "audio/ColumnLevels.h"
-#include "audio/LevelAnalysis.h"
+#include "analysis/ColumnLevels.h"
+#include "analysis/LevelAnalysis.h"
 #include "support/Fixtures.h"
 #include "support/Passages.h"
 

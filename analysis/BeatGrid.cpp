@@ -1,6 +1,6 @@
-#include "audio/BeatGrid.h"
+#include "analysis/BeatGrid.h"
 
-#include "audio/OnsetEnvelope.h"
+#include "analysis/OnsetEnvelope.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "audio/ColumnLevels.h"
+#include "analysis/ColumnLevels.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,5 +1,5 @@
 #pragma once
-// Finds the column levels of a file (audio/ColumnLevels.h) on a thread of its own and
+// Finds the column levels of a file (analysis/ColumnLevels.h) on a thread of its own and
 // hands them to the main thread in batches, about ten times a second, so that a strip can
 // fill in from the left while the window keeps answering.
 //
@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "audio/ColumnLevels.h"
+#include "analysis/ColumnLevels.h"
 #include "platform/MainLoopWakeUp.h"
 
 class LevelAnalysis : public QObject {

@@ -1,7 +1,7 @@
 #pragma once
 // The beat and the bar lines of a stretch of a song, where it keeps a steady tempo.
 //
-// Method, on the onset envelope (audio/OnsetEnvelope.h) of the stretch: the tempo from the
+// Method, on the onset envelope (analysis/OnsetEnvelope.h) of the stretch: the tempo from the
 // autocorrelation of the onset strength (lags of 60 to 200 BPM, weighted towards 120 BPM
 // so that neither half nor double the tempo wins on a tie), then the exact beat period
 // and phase as the grid of evenly spaced beats that collects the most onset strength.

@@ -1,4 +1,4 @@
-#include "audio/CrossingCut.h"
+#include "analysis/CrossingCut.h"
 
 #include "base/MediaTime.h"
 

@@ -1,11 +1,11 @@
-#include "audio/SpanLoader.h"
+#include "analysis/SpanLoader.h"
 
 #include <atomic>
 #include <exception>
 #include <mutex>
 #include <optional>
 
-#include "audio/SpanDecoder.h"
+#include "analysis/SpanDecoder.h"
 
 namespace {
 

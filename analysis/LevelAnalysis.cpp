@@ -1,4 +1,4 @@
-#include "audio/LevelAnalysis.h"
+#include "analysis/LevelAnalysis.h"
 
 #include <atomic>
 #include <chrono>

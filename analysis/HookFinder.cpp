@@ -1,9 +1,9 @@
-#include "audio/HookFinder.h"
+#include "analysis/HookFinder.h"
 
-#include "audio/FftwLibrary.h"
-#include "audio/BeatGrid.h"
-#include "audio/CrossingCut.h"
-#include "audio/FourierMagnitudes.h"
+#include "analysis/FftwLibrary.h"
+#include "analysis/BeatGrid.h"
+#include "analysis/CrossingCut.h"
+#include "analysis/FourierMagnitudes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -127,7 +127,7 @@ HookFinder::HookFinder(const std::vector<float>& samples, int sampleRate, const 
 {
     // FFTW is opened by the first analysis, not at the program's start.
     std::string why;
-    if (!audio::LoadFftw(&why))
+    if (!analysis::LoadFftw(&why))
         throw std::runtime_error("FFTW cannot be loaded (" + why + ")");
     duration_ = double(samples.size()) / rate_;
     ComputeFrames(samples, cancel);
@@ -181,7 +181,7 @@ void HookFinder::ComputeFrames(const std::vector<float>& samples, const std::ato
     bands_.assign(frames * kBands, 0.0f);
     power_.assign(frames, 0.0f);
     flux_.assign(frames, 0.0f);
-    audio::FourierMagnitudes spectrum(kFrame);
+    analysis::FourierMagnitudes spectrum(kFrame);
     std::vector<float> mags, logMags(bins, 0.0f);
     for (std::size_t f = 0; f < frames; ++f) {
         if ((f & 255) == 0 && cancel && cancel->load())

@@ -1,10 +1,10 @@
-#include "audio/FourierMagnitudes.h"
+#include "analysis/FourierMagnitudes.h"
 
 #include <cmath>
 #include <mutex>
 #include <new>
 
-namespace audio {
+namespace analysis {
 
 namespace {
 
@@ -44,4 +44,4 @@ void FourierMagnitudes::Magnitudes(std::vector<float>& mags)
         mags[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
 }
 
-}  // namespace audio
+}  // namespace analysis

@@ -1,4 +1,4 @@
-#include "audio/SpanDecoder.h"
+#include "analysis/SpanDecoder.h"
 
 #include <algorithm>
 

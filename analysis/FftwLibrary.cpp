@@ -1,4 +1,4 @@
-#include "audio/FftwLibrary.h"
+#include "analysis/FftwLibrary.h"
 
 #include "base/SharedLibrary.h"
 
@@ -19,7 +19,7 @@
     X(void, fftwf_destroy_plan, (fftwf_plan a0), (a0))                                                      \
     X(void, fftwf_execute, (const fftwf_plan a0), (a0))
 
-namespace audio {
+namespace analysis {
 
 namespace {
 
@@ -105,14 +105,14 @@ bool LoadFftw(std::string* error)
     return false;
 }
 
-}  // namespace audio
+}  // namespace analysis
 
 // The functions themselves, declared by <fftw3.h> above: a definition whose parameters or
 // result differ from the header's does not compile.
 #define TALLOWICK_FFTW_FORWARD(result, name, parameters, arguments)                          \
     extern "C" result name parameters                                                      \
     {                                                                                      \
-        return reinterpret_cast<decltype(&name)>(audio::Address(audio::k_##name)) arguments; \
+        return reinterpret_cast<decltype(&name)>(analysis::Address(analysis::k_##name)) arguments; \
     }
 TALLOWICK_FFTW_FUNCTIONS(TALLOWICK_FFTW_FORWARD)
 #undef TALLOWICK_FFTW_FORWARD

@@ -1,4 +1,4 @@
-#include "audio/HookAnalysis.h"
+#include "analysis/HookAnalysis.h"
 
 #include <atomic>
 #include <exception>

@@ -6,10 +6,10 @@
 // ends the program with a one-line message only if it cannot be loaded.
 #include <string>
 
-namespace audio {
+namespace analysis {
 
 // Opens the library and finds every function once, from any thread. True once loaded;
 // otherwise false, with the reason in *error, and every later call fails the same way.
 bool LoadFftw(std::string* error = nullptr);
 
-}  // namespace audio
+}  // namespace analysis

@@ -1,15 +1,15 @@
-// The time from an open song to its ringtone suggestion: decoding (audio/SongDecoder) and
-// finding the hook (audio/HookFinder) of 3-, 4-, 5- and 10-minute synthesised songs saved
-// as 128 kbit/s MP3, beside the strip levels of the same file (audio/ColumnLevels), which
+// The time from an open song to its ringtone suggestion: decoding (analysis/SongDecoder) and
+// finding the hook (analysis/HookFinder) of 3-, 4-, 5- and 10-minute synthesised songs saved
+// as 128 kbit/s MP3, beside the strip levels of the same file (analysis/ColumnLevels), which
 // the window finds at the same time on a thread of their own.
 //
 //   hook_analysis_bench
 //
 // Goal: a 4-minute song's suggestion ready within 1 s of its levels. Each figure is the best
 // of three runs (wall time); the songs are made in a scratch folder, removed at the end.
-#include "audio/ColumnLevels.h"
-#include "audio/HookFinder.h"
-#include "audio/SongDecoder.h"
+#include "analysis/ColumnLevels.h"
+#include "analysis/HookFinder.h"
+#include "analysis/SongDecoder.h"
 #include "support/SongSynth.h"
 
 #include <algorithm>

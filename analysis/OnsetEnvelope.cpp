@@ -1,6 +1,6 @@
-#include "audio/OnsetEnvelope.h"
+#include "analysis/OnsetEnvelope.h"
 
-#include "audio/FourierMagnitudes.h"
+#include "analysis/FourierMagnitudes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ OnsetEnvelope::OnsetEnvelope(const std::vector<float>& samples, int rate, const 
     strength_.assign(values, 0.0f);
     low_.assign(values, 0.0f);
     chroma_.assign(values * 12, 0.0f);
-    audio::FourierMagnitudes spectrum(kFrame);
+    analysis::FourierMagnitudes spectrum(kFrame);
     std::vector<float> mags, logMags(bins, 0.0f);
     for (std::size_t v = 0; v < values; ++v) {
         if ((v & 1023) == 0 && cancel && cancel->load()) {

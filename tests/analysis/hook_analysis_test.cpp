@@ -8,7 +8,7 @@
 #include <cmath>
 #include <functional>
 
-#include "audio/HookAnalysis.h"
+#include "analysis/HookAnalysis.h"
 #include "support/Fixtures.h"
 #include "support/SongSynth.h"
 

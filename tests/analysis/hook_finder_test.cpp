@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/HookFinder.h"
+#include "analysis/HookFinder.h"
 #include "support/SongSynth.h"
 
 using songs::Section;

@@ -1,5 +1,5 @@
 #pragma once
-// Decodes spans of the open song (audio/SpanDecoder.h) on a thread of its own for a view
+// Decodes spans of the open song (analysis/SpanDecoder.h) on a thread of its own for a view
 // that must never wait: the main thread asks for a span and goes on; the span is handed
 // to it once decoded. Only the latest request counts: a newer one breaks off the decoding
 // of an older one between two decoded pieces. The decoder stays open between requests,

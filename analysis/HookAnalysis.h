@@ -1,5 +1,5 @@
 #pragma once
-// Finds the hook of a file (audio/HookFinder.h, on samples from audio/SongDecoder.h) on a
+// Finds the hook of a file (analysis/HookFinder.h, on samples from analysis/SongDecoder.h) on a
 // thread of its own and hands the finished finder to the main thread, which may then ask
 // it for suggestions of any ringtone length.
 //
@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "audio/HookFinder.h"
-#include "audio/SongDecoder.h"
+#include "analysis/HookFinder.h"
+#include "analysis/SongDecoder.h"
 #include "platform/MainLoopWakeUp.h"
 
 class HookAnalysis : public QObject {

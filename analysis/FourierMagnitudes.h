@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace audio {
+namespace analysis {
 
 class FourierMagnitudes {
 public:
@@ -32,4 +32,4 @@ private:
     fftwf_plan plan_ = nullptr;
 };
 
-}  // namespace audio
+}  // namespace analysis

@@ -1,11 +1,11 @@
 // What the ringtone suggestion picks on real recordings: decodes each file as the window
-// does (audio/SongDecoder, mono at the hook finder's rate), finds its hook and prints
+// does (analysis/SongDecoder, mono at the hook finder's rate), finds its hook and prints
 // every suggestion for the asked length with its reason, bars and tempo, and the loudness
 // of its first and last second against the song's median (full strength: within 12 dB).
 //
 //   hook_probe [-length SECONDS] FILE...
-#include "audio/HookFinder.h"
-#include "audio/SongDecoder.h"
+#include "analysis/HookFinder.h"
+#include "analysis/SongDecoder.h"
 
 #include <algorithm>
 #include <chrono>

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "audio/SpanDecoder.h"
-#include "audio/SpanLoader.h"
+#include "analysis/SpanDecoder.h"
+#include "analysis/SpanLoader.h"
 #include "support/Fixtures.h"
 
 namespace {
