@@ -27,24 +27,45 @@ constexpr double kShortestStretch = 8;
 // (music with a beat reaches 5 and more, notes at uneven times stay near 2).
 constexpr double kSteadyContrast = 3.5;
 
-// The onset strength at a fractional index, linearly between its neighbours.
-double At(const std::vector<float>& v, double i)
-{
-    if (i < 0 || i > double(v.size() - 1))
-        return 0;
-    const std::size_t k = std::size_t(i);
-    const double frac = i - double(k);
-    return k + 1 < v.size() ? v[k] * (1 - frac) + v[k + 1] * frac : v[k];
-}
-
-// The sum of the values at phase, phase + period, ... within [first, end).
+// The sum of the values at phase, phase + period, ... within [first, end), each linearly
+// between its neighbours. The inner loop of the tempo search, so kept free of calls.
 double GridSum(const std::vector<float>& v, double period, double phase, double first, double end)
 {
+    const double last = double(v.size()) - 1;
     double sum = 0;
-    for (double i = phase; i < end; i += period)
-        if (i >= first)
-            sum += At(v, i);
+    for (double i = phase; i < end; i += period) {
+        if (i < first || i < 0 || i > last)
+            continue;
+        const std::size_t k = std::size_t(i);
+        const double frac = i - double(k);
+        sum += k + 1 < v.size() ? v[k] * (1 - frac) + v[k + 1] * frac : v[k];
+    }
     return sum;
+}
+
+// The phases a grid is tried at, in values.
+constexpr double kPhaseStep = 0.25;
+
+// GridSum over the whole of v for every phase 0, step, 2 step, ... below the period, into
+// sums. The tempo search asks this of two hundred periods a stretch; going through v beat
+// by beat with all phases side by side reads it in order, several times faster than a
+// GridSum for each phase, with the same sums.
+void PhaseSums(const std::vector<float>& v, double period, double step, std::vector<double>& sums)
+{
+    std::size_t phases = 0;
+    while (double(phases) * step < period)
+        ++phases;
+    sums.assign(phases, 0.0);
+    const double end = double(v.size());
+    for (double beat = 0; beat < end; beat += period)
+        for (std::size_t j = 0; j < phases; ++j) {
+            const double i = beat + double(j) * step;
+            if (i > end - 1)
+                break;
+            const std::size_t k = std::size_t(i);
+            const double frac = i - double(k);
+            sums[j] += k + 1 < v.size() ? v[k] * (1 - frac) + v[k + 1] * frac : v[k];
+        }
 }
 
 // The onset strength with its slow trend taken out, slightly smoothed: what stands out.
@@ -132,15 +153,16 @@ std::optional<BeatGrid> BeatGrid::Fit(const OnsetEnvelope& onsets, double from, 
     // stretch of a hundred beats, a period a hundredth of a value off drifts by one value.
     const double last = double(n - 1);
     double period = double(bestLag), phase = 0, collected = -1;
-    for (double p = double(bestLag) - 1.0; p <= double(bestLag) + 1.0; p += 0.01)
-        for (double f = 0; f < p; f += 0.25) {
-            const double sum = GridSum(peaks, p, f, 0, last + 1);
-            if (sum > collected) {
-                collected = sum;
+    std::vector<double> sums;
+    for (double p = double(bestLag) - 1.0; p <= double(bestLag) + 1.0; p += 0.01) {
+        PhaseSums(peaks, p, kPhaseStep, sums);
+        for (std::size_t j = 0; j < sums.size(); ++j)
+            if (sums[j] > collected) {
+                collected = sums[j];
                 period = p;
-                phase = f;
+                phase = double(j) * kPhaseStep;
             }
-        }
+    }
     for (double f = phase - 0.25; f <= phase + 0.25; f += 0.02) {
         const double sum = GridSum(peaks, period, f, 0, last + 1);
         if (f >= 0 && sum > collected) {

@@ -3,6 +3,7 @@
 #include "analysis/FftwLibrary.h"
 #include "analysis/BeatGrid.h"
 #include "analysis/CrossingCut.h"
+#include "analysis/FastLog.h"
 #include "analysis/FourierMagnitudes.h"
 
 #include <algorithm>
@@ -207,7 +208,7 @@ void HookFinder::ComputeFrames(const std::vector<float>& samples, const std::ato
             if (band[k] >= 0)
                 bandPower[band[k]] += m * m;
             if (k < fluxBins) {
-                const float logMag = std::log1p(10.0f * m);
+                const float logMag = analysis::LogOnePlus(10.0f * m);
                 flux += std::max(0.0f, logMag - logMags[k]);
                 logMags[k] = logMag;
             }

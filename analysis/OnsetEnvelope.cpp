@@ -1,5 +1,6 @@
 #include "analysis/OnsetEnvelope.h"
 
+#include "analysis/FastLog.h"
 #include "analysis/FourierMagnitudes.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ OnsetEnvelope::OnsetEnvelope(const std::vector<float>& samples, int rate, const 
             chroma[c] = pitchSum > 0 ? chroma[c] / pitchSum : 0.0f;
         double all = 0, low = 0;
         for (std::size_t k = 1; k < highBins; ++k) {
-            const float logMag = std::log1p(100.0f * mags[k]);
+            const float logMag = analysis::LogOnePlus(100.0f * mags[k]);
             const float rise = std::max(0.0f, logMag - logMags[k]);
             all += rise;
             if (k < lowBins)
