@@ -3,42 +3,29 @@
 // second): the peak of the column's samples over all channels, as a magnitude from 0
 // (silence) to 32767 (full scale). Time 0 is the first decoded sample, as for the player.
 //
-// The file is opened through the safe source opening (media/SourceInput.h) and read from
-// the top to the end in one pass; a cancel flag set from any thread ends the pass between
-// two packets. Most files are decoded whole. MP3 is decoded only in part, as a full decode
-// costs as much as playing the file: the side information of each frame tells which frame
-// of a column is the loudest, and only that frame (with the frames before it that hold
-// its bit reservoir) is decoded; the column takes that frame's peak. A column whose frames
-// carry no spectral data at all is silent without decoding.
-//
-// One thread at a time may use an object.
-#include <cstddef>
-#include <cstdint>
-#include <functional>
+// Found by a pass over the file (analysis/SongPass.h) that asks for nothing else; the
+// window's own analysis (analysis/SongAnalysis.h) finds them in the pass that also
+// decodes the song for its hook.
 #include <string>
 
-#include "media/SourceInput.h"
+#include "analysis/SongPass.h"
 
 class ColumnLevels {
 public:
-    using Level = std::int16_t;
-    static constexpr Level kFullScale = 32767;
-    // Receives the levels of the next columns, in order, from column 0.
-    using Sink = std::function<void(const Level* levels, std::size_t count)>;
+    using Level = SongPass::Level;
+    static constexpr Level kFullScale = SongPass::kFullScale;
+    using Sink = SongPass::LevelSink;
+    using Outcome = SongPass::Outcome;
 
-    enum class Outcome {
-        Complete,   // every column of the audio was handed to the sink
-        Cancelled,  // the cancel flag ended the pass
-        Failed,     // the file could not be opened or has no decodable audio
-    };
-
-    ColumnLevels(std::string path, int columnsPerSecond, media::CancelFlag cancel = nullptr);
+    ColumnLevels(std::string path, int columnsPerSecond, media::CancelFlag cancel = nullptr)
+        : pass_(std::move(path), std::move(cancel)), columnsPerSecond_(columnsPerSecond)
+    {
+    }
 
     // Reads the whole file and hands the columns' levels to the sink as they are found.
-    Outcome Run(const Sink& sink);
+    Outcome Run(const Sink& sink) { return pass_.Levels(columnsPerSecond_, sink).Run(); }
 
 private:
-    std::string path_;
+    SongPass pass_;
     int columnsPerSecond_;
-    media::CancelFlag cancel_;
 };

@@ -1,26 +1,16 @@
 #include "analysis/HookFinder.h"
 
-#include "analysis/FftwLibrary.h"
 #include "analysis/BeatGrid.h"
 #include "analysis/CrossingCut.h"
-#include "analysis/FastLog.h"
-#include "analysis/FourierMagnitudes.h"
 
 #include <algorithm>
 #include <iterator>
 #include <cmath>
 #include <memory>
 #include <numeric>
-#include <stdexcept>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-// Chroma is taken from the range where the notes of chords and melodies lie.
-constexpr double kChromaLow = 60, kChromaHigh = 2000;
-constexpr double kBandLow = 60, kBandHigh = 5000;
-// Only magnitudes up to here count for the onset strength.
-constexpr double kFluxHigh = 4000;
 // A block is silent below this loudness, or this far below the song's loudest block.
 constexpr double kSilenceDb = -60, kSilenceBelowLoudestDb = 45;
 // Seconds: the smoothing along a diagonal, the shortest lag and the shortest stretch that
@@ -123,21 +113,31 @@ void CentreAndNormalise(std::vector<float>& values, int n, const std::vector<cha
 
 }  // namespace
 
-HookFinder::HookFinder(const std::vector<float>& samples, int sampleRate, const std::atomic<bool>* cancel)
-    : rate_(std::max(sampleRate, 1))
+namespace {
+
+SongFeatures FeaturesOf(const std::vector<float>& samples, int sampleRate, const std::atomic<bool>* cancel)
 {
-    // FFTW is opened by the first analysis, not at the program's start.
-    std::string why;
-    if (!analysis::LoadFftw(&why))
-        throw std::runtime_error("FFTW cannot be loaded (" + why + ")");
-    duration_ = double(samples.size()) / rate_;
-    ComputeFrames(samples, cancel);
+    SongFeatures features(sampleRate);
+    features.Add(samples.data(), samples.size(), cancel);
+    features.Finish(cancel);
+    return features;
+}
+
+}  // namespace
+
+HookFinder::HookFinder(const std::vector<float>& samples, int sampleRate, const std::atomic<bool>* cancel)
+    : HookFinder(FeaturesOf(samples, sampleRate, cancel), cancel)
+{
+}
+
+HookFinder::HookFinder(SongFeatures&& features, const std::atomic<bool>* cancel)
+    : song_(std::move(features)), samples_(song_.samples_), onsets_(song_.onsets_), chroma_(song_.frames_.Chroma()),
+      power_(song_.frames_.Power()), bands_(song_.frames_.Bands()), flux_(song_.frames_.Flux()),
+      fineEnergy_(song_.frames_.FineEnergy()), rate_(song_.rate_)
+{
+    duration_ = double(samples_.size()) / rate_;
     if (cancel && cancel->load())
         return;
-    onsets_.emplace(samples, rate_, cancel);
-    if (cancel && cancel->load())
-        return;
-    samples_ = samples;
     // An onset stands out where the flux reaches several times its median.
     if (!flux_.empty()) {
         std::vector<float> sorted = flux_;
@@ -148,77 +148,6 @@ HookFinder::HookFinder(const std::vector<float>& samples, int sampleRate, const 
     FindFades();
     FindRepetitions();
     FindCandidates();
-}
-
-void HookFinder::ComputeFrames(const std::vector<float>& samples, const std::atomic<bool>* cancel)
-{
-    const std::size_t n = samples.size();
-    if (n == 0)
-        return;
-    const std::size_t frames = n <= std::size_t(kFrame) ? 1 : 1 + (n - kFrame + kHop - 1) / kHop;
-    const std::size_t bins = kFrame / 2 + 1;
-    const double binHz = double(rate_) / kFrame;
-
-    std::vector<int> pitchClass(bins, -1);
-    std::vector<int> band(bins, -1);
-    std::size_t fluxBins = 0;
-    const double bandHigh = std::min(kBandHigh, rate_ / 2.0);
-    for (std::size_t k = 1; k < bins; ++k) {
-        const double hz = double(k) * binHz;
-        if (hz >= kChromaLow && hz <= kChromaHigh) {
-            const long midi = std::lround(12.0 * std::log2(hz / 440.0)) + 69;
-            pitchClass[k] = int(((midi % 12) + 12) % 12);
-        }
-        if (hz >= kBandLow && hz < bandHigh)
-            band[k] = std::min(kBands - 1, int(kBands * std::log(hz / kBandLow) / std::log(bandHigh / kBandLow)));
-        if (hz <= kFluxHigh)
-            fluxBins = k + 1;
-    }
-    std::vector<float> window(kFrame);
-    for (int i = 0; i < kFrame; ++i)
-        window[std::size_t(i)] = float(0.5 - 0.5 * std::cos(2 * kPi * i / (kFrame - 1)));
-
-    chroma_.assign(frames * 12, 0.0f);
-    bands_.assign(frames * kBands, 0.0f);
-    power_.assign(frames, 0.0f);
-    flux_.assign(frames, 0.0f);
-    analysis::FourierMagnitudes spectrum(kFrame);
-    std::vector<float> mags, logMags(bins, 0.0f);
-    for (std::size_t f = 0; f < frames; ++f) {
-        if ((f & 255) == 0 && cancel && cancel->load())
-            return;
-        const std::size_t first = f * kHop;
-        float* in = spectrum.input();
-        double power = 0;
-        for (int i = 0; i < kFrame; ++i) {
-            const std::size_t at = first + std::size_t(i);
-            const float v = at < n ? samples[at] : 0.0f;
-            power += double(v) * v;
-            in[i] = v * window[std::size_t(i)];
-        }
-        power_[f] = float(power / kFrame);
-        spectrum.Magnitudes(mags);
-        float* chroma = &chroma_[f * 12];
-        float* bandPower = &bands_[f * kBands];
-        double flux = 0;
-        for (std::size_t k = 1; k < bins; ++k) {
-            const float m = mags[k];
-            if (pitchClass[k] >= 0)
-                chroma[pitchClass[k]] += m;
-            if (band[k] >= 0)
-                bandPower[band[k]] += m * m;
-            if (k < fluxBins) {
-                const float logMag = analysis::LogOnePlus(10.0f * m);
-                flux += std::max(0.0f, logMag - logMags[k]);
-                logMags[k] = logMag;
-            }
-        }
-        flux_[f] = f == 0 ? 0.0f : float(flux);
-    }
-
-    fineEnergy_.assign((n + kFineHop - 1) / kFineHop, 0.0f);
-    for (std::size_t i = 0; i < n; ++i)
-        fineEnergy_[i / kFineHop] += samples[i] * samples[i] / kFineHop;
 }
 
 void HookFinder::PoolBlocks()
@@ -565,9 +494,8 @@ std::optional<HookFinder::Placement> HookFinder::Place(double roughStart, double
 {
     const double onset = SnapToOnset(roughStart);
     const std::optional<BeatGrid> grid =
-        onsets_ ? BeatGrid::Fit(*onsets_, std::max(soundBegin, onset - kGridMarginSeconds),
-                                std::min(soundEnd, onset + lengthSeconds + kGridMarginSeconds))
-                : std::nullopt;
+        BeatGrid::Fit(onsets_, std::max(soundBegin, onset - kGridMarginSeconds),
+                      std::min(soundEnd, onset + lengthSeconds + kGridMarginSeconds));
     Placement placed;
     double step = kFreeTimeStepSeconds;
     if (grid) {

@@ -51,7 +51,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/OnsetEnvelope.h"
+#include "analysis/SongFeatures.h"
 
 class HookFinder {
 public:
@@ -84,6 +84,11 @@ public:
     // Analyses the song; samples are mono at the given rate. A cancel check, if given, is
     // asked now and then and ends the analysis early (nothing useful is found then).
     HookFinder(const std::vector<float>& samples, int sampleRate, const std::atomic<bool>* cancel = nullptr);
+    // Analyses the song whose features are complete (SongFeatures::Finish was called).
+    explicit HookFinder(SongFeatures&& features, const std::atomic<bool>* cancel = nullptr);
+    // It refers into its own song's features.
+    HookFinder(const HookFinder&) = delete;
+    HookFinder& operator=(const HookFinder&) = delete;
 
     // The suggestions for a ringtone of about the given length, best first; none for a song
     // that is silent throughout. A song no longer than the length gets one: all of its sound.
@@ -133,7 +138,6 @@ private:
     // Where the song's fade-in ends and its fade-out begins.
     void FindFades();
 
-    void ComputeFrames(const std::vector<float>& samples, const std::atomic<bool>* cancel);
     void PoolBlocks();
     void FindRepetitions();
     void FindCandidates();
@@ -151,28 +155,29 @@ private:
     double MeanLoudness(std::size_t first, std::size_t end) const;
     double MeanFullness(std::size_t first, std::size_t end) const;
 
-    static constexpr int kFrame = 2048;
-    static constexpr int kHop = 512;
-    static constexpr int kBands = 8;
-    static constexpr int kFineHop = 64;
+    static constexpr int kFrame = HookFrames::kFrame;
+    static constexpr int kHop = HookFrames::kHop;
+    static constexpr int kBands = HookFrames::kBands;
+    static constexpr int kFineHop = HookFrames::kFineHop;
 
+    // The song's samples (to place the cut's ends at zero crossings), its frames and its
+    // onsets every 128 samples (for the beat grid around a start).
+    SongFeatures song_;
+    const std::vector<float>& samples_;
+    const OnsetEnvelope& onsets_;
+    // Per frame (see HookFrames.h).
+    const std::vector<float>& chroma_;
+    const std::vector<float>& power_;
+    const std::vector<float>& bands_;
+    const std::vector<float>& flux_;
+    // A fine loudness envelope (kFineHop samples per value), to place onsets exactly.
+    const std::vector<float>& fineEnergy_;
     int rate_;
     double duration_ = 0;
-    // The song itself, to place the cut's ends at zero crossings.
-    std::vector<float> samples_;
-    // The onsets every 128 samples, for the beat grid around a start.
-    std::optional<OnsetEnvelope> onsets_;
     // The median loudness (dB) of the sounding blocks.
     double medianDb_ = 0;
     double fadeInEnd_ = 0, fadeOutStart_ = 0;
-    // Per frame.
-    std::vector<float> chroma_;      // 12 per frame
-    std::vector<float> power_;       // mean square of the frame's samples
-    std::vector<float> bands_;       // kBands per frame, power
-    std::vector<float> flux_;
     float clearOnsetFlux_ = 0;       // a flux this strong stands out of the song's usual change
-    // A fine loudness envelope (kFineHop samples per value), to place onsets exactly.
-    std::vector<float> fineEnergy_;
     // Per block.
     std::size_t blockFrames_ = 1;
     std::size_t blocks_ = 0;

@@ -15,68 +15,82 @@ constexpr double kChromaLow = 150, kChromaHigh = 2000;
 }  // namespace
 
 OnsetEnvelope::OnsetEnvelope(const std::vector<float>& samples, int rate, const std::atomic<bool>* cancel)
-    : rate_(std::max(rate, 1))
+    : OnsetEnvelope(rate)
 {
-    const std::size_t n = samples.size();
-    if (n == 0)
-        return;
-    const std::size_t values = 1 + n / kHop;
+    Finish(samples, cancel);
+}
+
+OnsetEnvelope::OnsetEnvelope(int rate)
+    : rate_(std::max(rate, 1)), spectrum_(std::make_unique<analysis::FourierMagnitudes>(kFrame))
+{
     const std::size_t bins = kFrame / 2 + 1;
     const double binHz = double(rate_) / kFrame;
-    const std::size_t highBins = std::min(bins, std::size_t(kHighHz / binHz) + 1);
-    const std::size_t lowBins = std::min(bins, std::size_t(kLowHz / binHz) + 1);
-    std::vector<int> pitchClass(bins, -1);
+    highBins_ = std::min(bins, std::size_t(kHighHz / binHz) + 1);
+    lowBins_ = std::min(bins, std::size_t(kLowHz / binHz) + 1);
+    pitchClass_.assign(bins, -1);
     for (std::size_t k = 1; k < bins; ++k) {
         const double hz = double(k) * binHz;
         if (hz >= kChromaLow && hz <= kChromaHigh) {
             const long midi = std::lround(12.0 * std::log2(hz / 440.0)) + 69;
-            pitchClass[k] = int(((midi % 12) + 12) % 12);
+            pitchClass_[k] = int(((midi % 12) + 12) % 12);
         }
     }
-    std::vector<float> window(kFrame);
+    window_.resize(kFrame);
     for (int i = 0; i < kFrame; ++i)
-        window[std::size_t(i)] = float(0.5 - 0.5 * std::cos(2 * kPi * i / (kFrame - 1)));
+        window_[std::size_t(i)] = float(0.5 - 0.5 * std::cos(2 * kPi * i / (kFrame - 1)));
+    logMags_.assign(bins, 0.0f);
+}
 
-    strength_.assign(values, 0.0f);
-    low_.assign(values, 0.0f);
-    chroma_.assign(values * 12, 0.0f);
-    analysis::FourierMagnitudes spectrum(kFrame);
-    std::vector<float> mags, logMags(bins, 0.0f);
-    for (std::size_t v = 0; v < values; ++v) {
-        if ((v & 1023) == 0 && cancel && cancel->load()) {
-            strength_.resize(v);
-            low_.resize(v);
-            chroma_.resize(v * 12);
+OnsetEnvelope::~OnsetEnvelope() = default;
+OnsetEnvelope::OnsetEnvelope(OnsetEnvelope&&) noexcept = default;
+OnsetEnvelope& OnsetEnvelope::operator=(OnsetEnvelope&&) noexcept = default;
+
+void OnsetEnvelope::Advance(const std::vector<float>& samples, const std::atomic<bool>* cancel)
+{
+    if (samples.size() >= std::size_t(kFrame))
+        FindValues(samples, 1 + (samples.size() - kFrame) / kHop, cancel);
+}
+
+void OnsetEnvelope::Finish(const std::vector<float>& samples, const std::atomic<bool>* cancel)
+{
+    if (!samples.empty())
+        FindValues(samples, 1 + samples.size() / kHop, cancel);
+}
+
+void OnsetEnvelope::FindValues(const std::vector<float>& samples, std::size_t values, const std::atomic<bool>* cancel)
+{
+    const std::size_t n = samples.size();
+    const std::size_t bins = kFrame / 2 + 1;
+    for (std::size_t v = strength_.size(); v < values; ++v) {
+        if ((v & 1023) == 0 && cancel && cancel->load())
             return;
-        }
         const std::size_t first = v * kHop;
-        float* in = spectrum.input();
+        float* in = spectrum_->input();
         for (int i = 0; i < kFrame; ++i) {
             const std::size_t at = first + std::size_t(i);
-            in[i] = at < n ? samples[at] * window[std::size_t(i)] : 0.0f;
+            in[i] = at < n ? samples[at] * window_[std::size_t(i)] : 0.0f;
         }
-        spectrum.Magnitudes(mags);
+        spectrum_->Magnitudes(mags_);
+        chroma_.resize(chroma_.size() + 12, 0.0f);
         float* chroma = &chroma_[v * 12];
         for (std::size_t k = 1; k < bins; ++k)
-            if (pitchClass[k] >= 0)
-                chroma[pitchClass[k]] += mags[k] * mags[k];
+            if (pitchClass_[k] >= 0)
+                chroma[pitchClass_[k]] += mags_[k] * mags_[k];
         float pitchSum = 0;
         for (int c = 0; c < 12; ++c)
             pitchSum += chroma[c];
         for (int c = 0; c < 12; ++c)
             chroma[c] = pitchSum > 0 ? chroma[c] / pitchSum : 0.0f;
         double all = 0, low = 0;
-        for (std::size_t k = 1; k < highBins; ++k) {
-            const float logMag = analysis::LogOnePlus(100.0f * mags[k]);
-            const float rise = std::max(0.0f, logMag - logMags[k]);
+        for (std::size_t k = 1; k < highBins_; ++k) {
+            const float logMag = analysis::LogOnePlus(100.0f * mags_[k]);
+            const float rise = std::max(0.0f, logMag - logMags_[k]);
             all += rise;
-            if (k < lowBins)
+            if (k < lowBins_)
                 low += rise;
-            logMags[k] = logMag;
+            logMags_[k] = logMag;
         }
-        if (v > 0) {
-            strength_[v] = float(all);
-            low_[v] = float(low);
-        }
+        strength_.push_back(v > 0 ? float(all) : 0.0f);
+        low_.push_back(v > 0 ? float(low) : 0.0f);
     }
 }

@@ -5,9 +5,18 @@
 // (kick drum and bass, which mark the strong beats). Beside it, the pitch classes sounding
 // in each frame (chroma from 150 Hz to 2 kHz), whose change tells where chords change:
 // mostly on the bar lines. The beat grid is found on them.
+//
+// Found while the song is still being decoded, if need be: Advance takes every value
+// whose frame's samples have all arrived, Finish the rest, the last frames padded with
+// silence. The result is the same however the samples arrive.
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+namespace analysis {
+class FourierMagnitudes;
+}
 
 class OnsetEnvelope {
 public:
@@ -15,8 +24,18 @@ public:
     static constexpr int kFrame = 512;
 
     // samples are mono at rate; a set cancel flag ends the work early (the envelope is
-    // then cut short).
+    // then cut short). FFTW must be loaded (analysis/FftwLibrary.h).
     OnsetEnvelope(const std::vector<float>& samples, int rate, const std::atomic<bool>* cancel = nullptr);
+    // An envelope to be found by Advance and Finish.
+    explicit OnsetEnvelope(int rate);
+    ~OnsetEnvelope();
+    OnsetEnvelope(OnsetEnvelope&&) noexcept;
+    OnsetEnvelope& operator=(OnsetEnvelope&&) noexcept;
+
+    // Finds the values complete in the song's samples so far.
+    void Advance(const std::vector<float>& samples, const std::atomic<bool>* cancel = nullptr);
+    // The samples are all there: finds the last values.
+    void Finish(const std::vector<float>& samples, const std::atomic<bool>* cancel = nullptr);
 
     const std::vector<float>& Strength() const { return strength_; }
     const std::vector<float>& Low() const { return low_; }
@@ -29,7 +48,16 @@ public:
     double IndexOf(double seconds) const { return (seconds * rate_ - kFrame / 2.0) / kHop; }
 
 private:
+    // Adds values until `values` are found; samples past the end count as silence.
+    void FindValues(const std::vector<float>& samples, std::size_t values, const std::atomic<bool>* cancel);
+
     int rate_;
+    std::unique_ptr<analysis::FourierMagnitudes> spectrum_;
+    std::size_t highBins_ = 0, lowBins_ = 0;
+    std::vector<int> pitchClass_;   // per bin, -1 outside the chroma range
+    std::vector<float> window_;
+    std::vector<float> mags_, logMags_;
+
     std::vector<float> strength_;
     std::vector<float> low_;
     std::vector<float> chroma_;

@@ -1,14 +1,15 @@
-// The strip's wave from the audio: once a file is open and its strip sized, its column
-// levels are found on a thread of their own and fill the strip in from the left; until
-// they arrive, and wherever they cannot be found, the strip shows its pseudo-random wave.
-// The strip's context menu turns the audio's wave on and off; the choice is kept in the
-// user's settings.
+// The strip's wave from the audio: once a file is open and its strip sized, it is
+// analysed (analysis/SongAnalysis.h): its column levels fill the strip in from the left as
+// they are found, and its hook is found in the same pass for suggestions
+// (SuggestCommand.cpp). Until the levels arrive, and wherever they cannot be found, the
+// strip shows its pseudo-random wave. The strip's context menu turns the audio's wave on
+// and off; the choice is kept in the user's settings.
 #include <QAction>
 #include <QFile>
 
 #include "app/UserSettings.h"
 #include "app/mainunit.h"
-#include "analysis/LevelAnalysis.h"
+#include "analysis/SongAnalysis.h"
 #include "strip/LevelWave.h"
 #include "strip/WaveRender.h"
 
@@ -38,19 +39,24 @@ void TMainForm::ShowAudioWaveToggled(bool checked)
         levelWave_->SetShown(checked);
 }
 
-void TMainForm::StartLevelAnalysis(const QString& path)
+void TMainForm::StartSongAnalysis(const QString& path)
 {
-    StopLevelAnalysis();
-    if (!levelWave_)
-        return;
-    levelWave_->Restart();
-    levelAnalysis_ = std::make_unique<LevelAnalysis>(QFile::encodeName(path).toStdString(),
-                                                     TWaveRender::ColumnsPerSecond);
-    connect(levelAnalysis_.get(), &LevelAnalysis::LevelsArrived, this,
+    StopSongAnalysis();
+    if (levelWave_)
+        levelWave_->Restart();
+    songAnalysis_ = std::make_unique<SongAnalysis>(QFile::encodeName(path).toStdString(),
+                                                   levelWave_ ? TWaveRender::ColumnsPerSecond : 0,
+                                                   ringtoneSeconds_);
+    connect(songAnalysis_.get(), &SongAnalysis::LevelsArrived, this,
             [this](const std::vector<ColumnLevels::Level>& levels) { levelWave_->Append(levels); });
+    connect(songAnalysis_.get(), &SongAnalysis::HookEnded, this, [this] {
+        if (suggestionWanted_)
+            SuggestClick();
+    });
 }
 
-void TMainForm::StopLevelAnalysis()
+void TMainForm::StopSongAnalysis()
 {
-    levelAnalysis_.reset();
+    songAnalysis_.reset();
+    ResetSuggestions();
 }

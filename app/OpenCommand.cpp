@@ -108,8 +108,7 @@ void TMainForm::OpenPath(const QString& path)
     // The player now holds this file: the levels of the file shown so far and a loop of
     // its selection are no longer wanted, and an earlier open still scanning gives way to it.
     StopLoop();
-    StopLevelAnalysis();
-    StopHookAnalysis();
+    StopSongAnalysis();
     if (scanningReader_)
         scanningReader_->Cancel();
     if (!LoadFileInfo(path))
@@ -169,8 +168,7 @@ bool TMainForm::LoadFileInfo(const QString& path)
         FRender->SetBeginPos(moved->begin);
         FRender->SetEndPos(moved->end);
     }
-    StartLevelAnalysis(path);
-    StartHookAnalysis(path);
+    StartSongAnalysis(path);
     return true;
 }
 

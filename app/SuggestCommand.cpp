@@ -1,5 +1,5 @@
 // Suggesting a ringtone: once a file is open, its hook is found on a thread of its own
-// (analysis/HookAnalysis.h). "Suggest a ringtone" (key S, the strip's context menu, or the
+// (analysis/SongAnalysis.h, started in AudioWaveCommand.cpp). "Suggest a ringtone" (key S, the strip's context menu, or the
 // sparkle button of the transport panel) puts the begin and end markers on the best part
 // for a ringtone of about the chosen length (20, 30 or 40 s, kept in the user's settings;
 // whole bars where the song keeps a steady beat) and scrolls it into view; each further press offers the next candidate. Pressed while the
@@ -17,7 +17,7 @@
 
 #include "app/UserSettings.h"
 #include "app/mainunit.h"
-#include "analysis/HookAnalysis.h"
+#include "analysis/SongAnalysis.h"
 #include "platform/ErrorHandler.h"
 #include "base/MediaTime.h"
 #include "strip/WaveRender.h"
@@ -104,37 +104,25 @@ void TMainForm::CreateSuggestCommand()
     imgWave->addAction(lengths->menuAction());
 }
 
-void TMainForm::StartHookAnalysis(const QString& path)
+void TMainForm::ResetSuggestions()
 {
-    StopHookAnalysis();
-    hookAnalysis_ = std::make_unique<HookAnalysis>(QFile::encodeName(path).toStdString());
-    connect(hookAnalysis_.get(), &HookAnalysis::AnalysisEnded, this, [this] {
-        if (suggestionWanted_)
-            SuggestClick();
-    });
-}
-
-void TMainForm::StopHookAnalysis()
-{
-    hookAnalysis_.reset();
     nextSuggestion_ = 0;
     suggestionWanted_ = false;
 }
 
 void TMainForm::SuggestClick()
 {
-    if (!FRender || !hookAnalysis_) {
+    if (!FRender || !songAnalysis_) {
         sb_status->SetCaption("Open a song first: the ringtone is suggested from it.");
         return;
     }
-    if (!hookAnalysis_->Finished()) {
+    if (!songAnalysis_->HookFinished()) {
         suggestionWanted_ = true;
         sb_status->SetCaption("Finding the ringtone ...");
         return;
     }
     suggestionWanted_ = false;
-    const HookFinder* finder = hookAnalysis_->Finder();
-    const auto suggestions = finder ? finder->Suggestions(ringtoneSeconds_) : std::vector<HookFinder::Suggestion>{};
+    const SongAnalysis::Suggestions& suggestions = songAnalysis_->SuggestionsFor(ringtoneSeconds_);
     if (suggestions.empty()) {
         sb_status->SetCaption("No ringtone can be suggested for this file.");
         return;

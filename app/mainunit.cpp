@@ -13,8 +13,7 @@
 #include "app/MarkerDrag.h"
 #include "app/SelectionTimeEditing.h"
 #include "app/appDefine.h"
-#include "analysis/HookAnalysis.h"
-#include "analysis/LevelAnalysis.h"
+#include "analysis/SongAnalysis.h"
 #include "audio/MPGTools.h"
 #include "audio/MediaPlayer.h"
 #include "analysis/SpanLoader.h"
@@ -237,8 +236,7 @@ void TMainForm::FormClose(QObject*)
     MediaPlayer1->CancelOpen();
     if (scanningReader_)
         scanningReader_->Cancel();
-    StopLevelAnalysis();
-    StopHookAnalysis();
+    StopSongAnalysis();
     spanLoader_->SetFile({});
     StopLoop();
     Timer2->stop();
@@ -272,7 +270,7 @@ void TMainForm::CreateMarkerDrag()
     cutPoints_ = std::make_unique<CutPointFinder>(
         [this] { return QFile::encodeName(FSourceFile).toStdString(); },
         [this]() -> const HookFinder* {
-            return hookAnalysis_ && hookAnalysis_->Finished() ? hookAnalysis_->Finder() : nullptr;
+            return songAnalysis_ && songAnalysis_->HookFinished() ? songAnalysis_->Finder() : nullptr;
         });
     markerDrag_ = new MarkerDrag({
         imgWave,

@@ -25,8 +25,7 @@ class PointerOnScreen;
 class SelectionTimeEditing;
 class MarkerDrag;
 class CutPointFinder;
-class HookAnalysis;
-class LevelAnalysis;
+class SongAnalysis;
 class LoopPreview;
 class LevelWave;
 class QAction;
@@ -137,12 +136,13 @@ public:
     QAction* actShowAudioWave = nullptr;
     void CreateAudioWaveMenu();
     void ShowAudioWaveToggled(bool checked);
-    // Finds the levels of the file whose strip was just sized; the strip shows them as they come.
-    void StartLevelAnalysis(const QString& path);
-    // Breaks off the analysis, if one runs; nothing of it reaches the strip afterwards.
-    void StopLevelAnalysis();
+    // Analyses the file whose strip was just sized, in one pass: the strip shows its levels
+    // as they come, and the hook is found for suggestions.
+    void StartSongAnalysis(const QString& path);
+    // Breaks off the analysis, if one runs; nothing of it reaches the window afterwards.
+    void StopSongAnalysis();
     // The analysis of the file shown, until it is stopped (it stays after it has ended).
-    const LevelAnalysis* Levels() const { return levelAnalysis_.get(); }
+    const SongAnalysis* Analysis() const { return songAnalysis_.get(); }
 
     // Zoom on the strip (ZoomCommands.cpp).
     QAction* actZoomIn = nullptr;
@@ -159,9 +159,8 @@ public:
     TMouseEffectImage* btnSuggest = nullptr;   // its picture button in the transport panel
     void CreateSuggestCommand();
     void SuggestClick();
-    void StartHookAnalysis(const QString& path);
-    void StopHookAnalysis();
-    const HookAnalysis* Hook() const { return hookAnalysis_.get(); }
+    // The suggestions of the song shown start anew.
+    void ResetSuggestions();
 
     // Typed times and nudges of the markers; exists from FormCreate on.
     SelectionTimeEditing* TimeEditing() const { return selectionTimeEditing_; }
@@ -246,8 +245,7 @@ private:
     std::unique_ptr<LevelWave> levelWave_;
     std::unique_ptr<ZoomScrolling> zoomScrolling_;
     SpanLoader* spanLoader_ = nullptr;
-    std::unique_ptr<LevelAnalysis> levelAnalysis_;
-    std::unique_ptr<HookAnalysis> hookAnalysis_;
+    std::unique_ptr<SongAnalysis> songAnalysis_;
     LoopPreview* loopPreview_ = nullptr;   // a child of the window
     int ringtoneSeconds_ = 30;
     std::size_t nextSuggestion_ = 0;   // the candidate the next suggestion offers

@@ -311,3 +311,43 @@ TEST(HookFinderStrength, FreeTimeClaimsNoBeat)
     EXPECT_LE(DistanceToNearest(suggestions[0].begin, song.StartsOf(Section::Chorus)), 3.0) << suggestions[0].begin;
     EXPECT_EQ(suggestions[0].reason, HookFinder::Reason::Chorus);
 }
+
+TEST(SongFeatures, TheSameWhateverPiecesTheSamplesArriveIn)
+{
+    // A song decoded on one thread hands its samples over in pieces of any size; the
+    // features found while it arrives are those of the whole song, and so is its hook.
+    const songs::SongPlan plan{"pieces", 120, 2, 1, true, songs::PopStructure(), 0, 0, 0, 0, {}, false};
+    const songs::Song song = songs::Synthesise(plan, HookFinder::kSampleRate);
+    SongFeatures whole(HookFinder::kSampleRate);
+    whole.Add(song.samples.data(), song.samples.size());
+    whole.Finish();
+    for (std::size_t piece : {std::size_t(1), std::size_t(511), std::size_t(4096), std::size_t(100003)}) {
+        SongFeatures pieces(HookFinder::kSampleRate);
+        // The single-sample run covers the first minute only: it is slow, and the song's
+        // start is where the frames first complete.
+        const std::size_t end = piece == 1 ? std::size_t(60 * HookFinder::kSampleRate) : song.samples.size();
+        for (std::size_t at = 0; at < end; at += piece)
+            pieces.Add(song.samples.data() + at, std::min(piece, end - at));
+        if (end < song.samples.size()) {
+            pieces.Add(song.samples.data() + end, song.samples.size() - end);
+        }
+        pieces.Finish();
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        EXPECT_EQ(pieces.Samples(), whole.Samples());
+        EXPECT_EQ(pieces.Frames().Chroma(), whole.Frames().Chroma());
+        EXPECT_EQ(pieces.Frames().Power(), whole.Frames().Power());
+        EXPECT_EQ(pieces.Frames().Bands(), whole.Frames().Bands());
+        EXPECT_EQ(pieces.Frames().Flux(), whole.Frames().Flux());
+        EXPECT_EQ(pieces.Frames().FineEnergy(), whole.Frames().FineEnergy());
+        EXPECT_EQ(pieces.Onsets().Strength(), whole.Onsets().Strength());
+        EXPECT_EQ(pieces.Onsets().Low(), whole.Onsets().Low());
+        EXPECT_EQ(pieces.Onsets().Chroma(), whole.Onsets().Chroma());
+    }
+    const auto fromPieces = HookFinder(std::move(whole)).Suggestions(30);
+    const auto direct = HookFinder(song.samples, HookFinder::kSampleRate).Suggestions(30);
+    ASSERT_EQ(fromPieces.size(), direct.size());
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+        EXPECT_EQ(fromPieces[i].begin, direct[i].begin);
+        EXPECT_EQ(fromPieces[i].end, direct[i].end);
+    }
+}

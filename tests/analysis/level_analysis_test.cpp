@@ -1,16 +1,15 @@
 // The column levels of real files made at test time: silence, a quiet and a loud passage
-// in each kind of file, the columns where each passage lies, failures, and breaking off.
+// in each kind of file, the columns where each passage lies, failures, and breaking off;
+// the same levels from the pass that also decodes the song to mono.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <functional>
 #include <cmath>
 #include <sys/stat.h>
 
 #include "analysis/ColumnLevels.h"
-#include "analysis/LevelAnalysis.h"
+#include "analysis/SongDecoder.h"
+#include "analysis/SongPass.h"
 #include "support/Fixtures.h"
 #include "support/Passages.h"
 
@@ -142,85 +141,70 @@ TEST(ColumnLevels, CancelFlagEndsThePass)
     EXPECT_TRUE(result.levels.empty());
 }
 
-namespace {
-
-// Runs an analysis on its thread and gathers what reaches the main thread.
-struct Delivered {
-    explicit Delivered(LevelAnalysis& analysis)
-    {
-        QObject::connect(&analysis, &LevelAnalysis::LevelsArrived, [this](const std::vector<ColumnLevels::Level>& l) {
-            EXPECT_FALSE(ended) << "levels after the end";
-            levels.insert(levels.end(), l.begin(), l.end());
-            ++batches;
-        });
-        QObject::connect(&analysis, &LevelAnalysis::AnalysisEnded, [this](ColumnLevels::Outcome o) {
-            ended = true;
-            outcome = o;
-        });
-    }
-    std::vector<ColumnLevels::Level> levels;
-    int batches = 0;
-    bool ended = false;
-    ColumnLevels::Outcome outcome = ColumnLevels::Outcome::Failed;
-};
-
-// Handles the main thread's events until the condition holds; false after a minute,
-// which only a hang takes.
-bool RunEventsUntil(const std::function<bool()>& condition)
+TEST(SongPass, MonoSamplesComeFromTheSamePassAsTheLevels)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 60000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    // Two minutes of MP3, mono samples for the first of them: the samples stop at the
+    // minute, their end told at once; the levels come out in step all through, those of
+    // the first minute from every frame decoded (as the whole decoded song has them), the
+    // later ones a frame a column, as when no samples are wanted.
+    fixtures::ScratchDir dir;
+    const std::string repeated = dir.file("repeated.mp3"), decoded = dir.file("decoded.wav");
+    ASSERT_TRUE(fixtures::MakePassages(dir.file("once.wav"), 44100, 2));
+    ASSERT_TRUE(fixtures::Ffmpeg({"-stream_loop", "19", "-i", dir.file("once.wav"), "-c:a", "libmp3lame", "-b:a",
+                                  "128k", repeated}));
+    ASSERT_TRUE(fixtures::Ffmpeg({"-i", repeated, "-c:a", "pcm_f32le", decoded}));
+    const Result alone = Analyse(repeated);
+    const Result whole = Analyse(decoded);
+    ASSERT_EQ(alone.outcome, ColumnLevels::Outcome::Complete);
+    ASSERT_EQ(whole.outcome, ColumnLevels::Outcome::Complete);
+
+    constexpr int kRate = 11025;
+    constexpr std::size_t kSwitchColumn = 60 * kColumnsPerSecond;
+    std::vector<ColumnLevels::Level> levels;
+    std::size_t samples = 0;
+    int ends = 0;
+    std::size_t samplesAtEnd = 0;
+    const auto outcome = SongPass(repeated)
+                             .Levels(kColumnsPerSecond, [&](const ColumnLevels::Level* level, std::size_t count) {
+                                 levels.insert(levels.end(), level, level + count);
+                             })
+                             .Mono(kRate, [&](const float*, std::size_t count) { samples += count; },
+                                   [&] {
+                                       ++ends;
+                                       samplesAtEnd = samples;
+                                   })
+                             .MonoSeconds(60)
+                             .Run();
+    ASSERT_EQ(outcome, SongPass::Outcome::Complete);
+    EXPECT_EQ(samples, std::size_t(60 * kRate));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(samplesAtEnd, samples);
+    ASSERT_EQ(levels.size(), alone.levels.size());
+    for (std::size_t i = 0; i < kSwitchColumn; ++i)
+        EXPECT_NEAR(levels[i], whole.levels[i], 1) << "column " << i;
+    for (std::size_t i = kSwitchColumn + 1; i < levels.size(); ++i)
+        EXPECT_EQ(levels[i], alone.levels[i]) << "column " << i;
+    const std::vector<ColumnLevels::Level> last(levels.begin() + 570, levels.end());
+    EXPECT_NEAR(FirstColumnAbove(last, -60.0), 10, 1);
+    EXPECT_NEAR(FirstColumnAbove(last, -15.0), 20, 1);
 }
 
-}  // namespace
-
-TEST(LevelAnalysis, DeliversOnTheMainThreadWhatThePassFinds)
+TEST(SongPass, WholeFilesGiveTheSameLevelsWithMonoSamplesOrWithout)
 {
     fixtures::ScratchDir dir;
     const std::string path = dir.file("tone.flac");
-    ASSERT_TRUE(fixtures::MakePassages(path, 44100, 2));
-    LevelAnalysis analysis(path, kColumnsPerSecond);
-    Delivered delivered(analysis);
-    ASSERT_TRUE(RunEventsUntil([&] { return delivered.ended; }));
-    EXPECT_EQ(delivered.outcome, ColumnLevels::Outcome::Complete);
-    EXPECT_TRUE(analysis.Finished());
-    EXPECT_EQ(delivered.levels, Analyse(path).levels);
-}
-
-TEST(LevelAnalysis, FailureIsReportedWithoutLevels)
-{
-    fixtures::ScratchDir dir;
-    const std::string path = dir.file("notes.wav");
-    fixtures::WriteFile(path, "this is not audio at all\n");
-    LevelAnalysis analysis(path, kColumnsPerSecond);
-    Delivered delivered(analysis);
-    ASSERT_TRUE(RunEventsUntil([&] { return delivered.ended; }));
-    EXPECT_EQ(delivered.outcome, ColumnLevels::Outcome::Failed);
-    EXPECT_TRUE(delivered.levels.empty());
-}
-
-TEST(LevelAnalysis, CancelStopsTheThreadAndDeliversNothingMore)
-{
-    fixtures::ScratchDir dir;
-    // Ten minutes, so that the pass is still running when it is cancelled.
-    const std::string once = dir.file("once.mp3"), path = dir.file("long.mp3");
-    ASSERT_TRUE(fixtures::MakePassages(once, 44100, 2, {"-c:a", "libmp3lame"}));
-    ASSERT_TRUE(fixtures::Ffmpeg({"-stream_loop", "99", "-i", once, "-c", "copy", path}));
-    LevelAnalysis analysis(path, kColumnsPerSecond);
-    Delivered delivered(analysis);
-    analysis.Cancel();
-    EXPECT_TRUE(analysis.Finished());
-    EXPECT_EQ(analysis.Outcome(), ColumnLevels::Outcome::Cancelled);
-    // Whatever the thread had put aside stays with it.
-    bool ticked = false;
-    QTimer::singleShot(200, [&] { ticked = true; });
-    ASSERT_TRUE(RunEventsUntil([&] { return ticked; }));
-    EXPECT_TRUE(delivered.levels.empty());
-    EXPECT_FALSE(delivered.ended);
+    ASSERT_TRUE(fixtures::MakePassages(path, 48000, 2));
+    std::vector<ColumnLevels::Level> levels;
+    std::vector<float> mono;
+    const auto outcome = SongPass(path)
+                             .Levels(kColumnsPerSecond, [&](const ColumnLevels::Level* level, std::size_t count) {
+                                 levels.insert(levels.end(), level, level + count);
+                             })
+                             .Mono(8000, [&](const float* s, std::size_t count) { mono.insert(mono.end(), s, s + count); })
+                             .Run();
+    ASSERT_EQ(outcome, SongPass::Outcome::Complete);
+    EXPECT_EQ(levels, Analyse(path).levels);
+    std::vector<float> alone;
+    ASSERT_EQ(SongDecoder(path, 8000).Run(alone), SongDecoder::Outcome::Complete);
+    EXPECT_EQ(mono, alone);
 }

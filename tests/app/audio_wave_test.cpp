@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "analysis/LevelAnalysis.h"
+#include "analysis/SongAnalysis.h"
 #include "strip/StripRandom.h"
 #include "strip/WaveRender.h"
 #include "support/Passages.h"
@@ -41,7 +41,7 @@ QAction* ShowAudioWave(TMainForm& form)
 
 bool WaitForLevels(const TMainForm& form)
 {
-    return WindowFixture::WaitFor([&form] { return form.Levels() && form.Levels()->Finished(); });
+    return WindowFixture::WaitFor([&form] { return form.Analysis() && form.Analysis()->LevelsFinished(); });
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ TEST(AudioWave, PseudoWaveFirstThenTheLevelsOfTheAudio)
     EXPECT_EQ(w.form->FRender->Wave(), pseudo) << "the pseudo-random wave until levels arrive";
 
     ASSERT_TRUE(WaitForLevels(*w.form));
-    EXPECT_EQ(w.form->Levels()->Outcome(), ColumnLevels::Outcome::Complete);
+    EXPECT_EQ(w.form->Analysis()->LevelsOutcome(), ColumnLevels::Outcome::Complete);
     const std::vector<int32_t> wave = w.form->FRender->Wave();
     ASSERT_EQ(wave.size(), 30u);
     const int32_t tallest = w.form->FRender->TallestBar();
@@ -86,9 +86,9 @@ TEST(AudioWave, SecondOpenBreaksOffTheFirstAnalysis)
 
     w.Open(hour);
     ASSERT_GE(w.form->FRender->StripWidth(), 18000);
-    const LevelAnalysis* first = w.form->Levels();
+    const SongAnalysis* first = w.form->Analysis();
     ASSERT_NE(first, nullptr);
-    EXPECT_FALSE(first->Finished());
+    EXPECT_FALSE(first->LevelsFinished());
     bool firstGone = false;
     QObject::connect(first, &QObject::destroyed, [&firstGone] { firstGone = true; });
 
@@ -105,9 +105,9 @@ TEST(AudioWave, SecondOpenBreaksOffTheFirstAnalysis)
             if (wave[i] != 0 && wave[i] != pseudo[i])
                 ADD_FAILURE() << "column " << i << " has a bar of " << wave[i];
         ++checks;
-        return w.form->Levels()->Finished();
+        return w.form->Analysis()->LevelsFinished();
     }));
-    EXPECT_EQ(w.form->Levels()->Outcome(), ColumnLevels::Outcome::Complete);
+    EXPECT_EQ(w.form->Analysis()->LevelsOutcome(), ColumnLevels::Outcome::Complete);
     // A batch of the loud file would come within its batch interval (100 ms): events are
     // handled for three of them.
     bool waited = false;
@@ -125,13 +125,13 @@ TEST(AudioWave, ClosingTheWindowStopsTheAnalysis)
     ASSERT_TRUE(fixtures::Ffmpeg({"-stream_loop", "359", "-i", loud, "-c", "copy", "-write_xing", "0", hour}));
     w.form->show();
     w.Open(hour);
-    const LevelAnalysis* analysis = w.form->Levels();
+    const SongAnalysis* analysis = w.form->Analysis();
     ASSERT_NE(analysis, nullptr);
     bool gone = false;
     QObject::connect(analysis, &QObject::destroyed, [&gone] { gone = true; });
     EXPECT_TRUE(w.form->close());
     EXPECT_TRUE(gone);
-    EXPECT_EQ(w.form->Levels(), nullptr);
+    EXPECT_EQ(w.form->Analysis(), nullptr);
 }
 
 TEST(AudioWave, FileWithoutLevelsKeepsThePseudoWave)
@@ -162,7 +162,7 @@ TEST(AudioWave, FileWithoutLevelsKeepsThePseudoWave)
     ASSERT_GT(columns, 0);
     const std::vector<int32_t> pseudo = w.form->FRender->Wave();
     ASSERT_TRUE(WaitForLevels(*w.form));
-    EXPECT_EQ(w.form->Levels()->Outcome(), ColumnLevels::Outcome::Failed);
+    EXPECT_EQ(w.form->Analysis()->LevelsOutcome(), ColumnLevels::Outcome::Failed);
     EXPECT_EQ(w.form->FRender->Wave(), pseudo);
     EXPECT_EQ(w.form->FSourceFile, QString::fromStdString(path));
     EXPECT_TRUE(w.dialogs.messages.isEmpty()) << "missing levels are not an error for the user";
@@ -184,14 +184,14 @@ TEST(AudioWave, ContextMenuSwitchesTheWaveAndIsKept)
     ASSERT_TRUE(WaitForLevels(*w.form));
     const std::vector<int32_t> levels = w.form->FRender->Wave();
     ASSERT_NE(levels, pseudo);
-    const LevelAnalysis* analysis = w.form->Levels();
+    const SongAnalysis* analysis = w.form->Analysis();
 
     show->trigger();
     EXPECT_FALSE(show->isChecked());
     EXPECT_EQ(w.form->FRender->Wave(), pseudo) << "off: the pseudo-random wave";
     show->trigger();
     EXPECT_EQ(w.form->FRender->Wave(), levels) << "on again: the levels found before";
-    EXPECT_EQ(w.form->Levels(), analysis) << "nothing was analysed again";
+    EXPECT_EQ(w.form->Analysis(), analysis) << "nothing was analysed again";
 
     // Off, kept in the settings file in the scratch folder, and read by the next window.
     show->trigger();

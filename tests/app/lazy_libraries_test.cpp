@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/HookAnalysis.h"
+#include "analysis/SongAnalysis.h"
 #include "audio/MediaPlayer.h"
 #include "support/WindowFixture.h"
 
@@ -66,7 +66,7 @@ TEST(LazyLibraries, LoadedByWhatNeedsThemNotByTheStart)
     EXPECT_FALSE(IsMapped(kMultimedia));
 
     // The song's hook analysis runs on its own after the open and loads FFTW.
-    ASSERT_TRUE(WindowFixture::WaitFor([&w] { return w.form->Hook() && w.form->Hook()->Finished(); }, 60000));
+    ASSERT_TRUE(WindowFixture::WaitFor([&w] { return w.form->Analysis() && w.form->Analysis()->HookFinished(); }, 60000));
     EXPECT_TRUE(IsMapped(kFftw));
 
     // Playing on the null output needs no device; playing through a device loads the

@@ -13,7 +13,7 @@
 
 #include "app/SelectionTimeEditing.h"
 #include "app/appDefine.h"
-#include "analysis/HookAnalysis.h"
+#include "analysis/SongAnalysis.h"
 #include "controls/TimeFieldEditor.h"
 #include "strip/WaveRender.h"
 #include "support/AvRun.h"
@@ -160,10 +160,10 @@ TEST(PreciseSuggestion, TheSavedRingtoneStartsOnTheSuggestedOnsetAndIsExactlyIts
     const std::string source = w.files.file("song.wav");
     ASSERT_TRUE(songs::WriteWav(source, song.samples, song.rate));
     w.Open(source);
-    ASSERT_TRUE(WindowFixture::WaitFor([&] { return w.form->Hook() && w.form->Hook()->Finished(); }, 60000));
+    ASSERT_TRUE(WindowFixture::WaitFor([&] { return w.form->Analysis() && w.form->Analysis()->HookFinished(); }, 60000));
     w.form->SuggestClick();
     ASSERT_TRUE(w.form->FRender->BeginExact());
-    const auto suggested = w.form->Hook()->Finder()->Suggestions(30)[0];
+    const auto suggested = w.form->Analysis()->Finder()->Suggestions(30)[0];
     const double onset = suggested.begin;
     const auto lengthMs = std::llround(suggested.end * 1000) - std::llround(suggested.begin * 1000);
 

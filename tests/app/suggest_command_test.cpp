@@ -11,7 +11,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "analysis/HookAnalysis.h"
+#include "analysis/SongAnalysis.h"
 #include "base/MediaTime.h"
 #include "strip/WaveRender.h"
 #include "support/SongSynth.h"
@@ -48,7 +48,7 @@ double SecondsToNearestChorus(int32_t column)
 
 bool WaitForHook(const TMainForm& form)
 {
-    return WindowFixture::WaitFor([&form] { return form.Hook() && form.Hook()->Finished(); }, 60000);
+    return WindowFixture::WaitFor([&form] { return form.Analysis() && form.Analysis()->HookFinished(); }, 60000);
 }
 
 void PressS(TMainForm& form)
@@ -97,10 +97,10 @@ TEST(SuggestCommand, KeySPutsTheMarkersOnAChorusAndPressingAgainOffersAnotherPla
     ShowActive(*w.form);
     w.Open(WriteTestSong(w));
     ASSERT_TRUE(WaitForHook(*w.form));
-    ASSERT_EQ(w.form->Hook()->Result(), HookAnalysis::Outcome::Complete);
+    ASSERT_EQ(w.form->Analysis()->HookOutcome(), SongAnalysis::Outcome::Complete);
 
     // The strip shows a place far from the first suggestion: it must scroll to it.
-    const auto found = w.form->Hook()->Finder()->Suggestions(30);
+    const auto found = w.form->Analysis()->Finder()->Suggestions(30);
     ASSERT_FALSE(found.empty());
     QScrollBar& bar = *w.form->ScrollBoxWave->horizontalScrollBar();
     const bool nearStart = found[0].begin * kColumnsPerSecond < w.form->ScrollBoxWave->viewport()->width();
@@ -147,8 +147,8 @@ TEST(SuggestCommand, PressedDuringTheAnalysisTheSuggestionFollowsWhenItArrives)
     WindowFixture w;
     ShowActive(*w.form);
     w.Open(WriteTestSong(w));
-    ASSERT_NE(w.form->Hook(), nullptr);
-    ASSERT_FALSE(w.form->Hook()->Finished());
+    ASSERT_NE(w.form->Analysis(), nullptr);
+    ASSERT_FALSE(w.form->Analysis()->HookFinished());
     const int32_t begin = w.form->FRender->BeginPos();
     PressS(*w.form);
     EXPECT_EQ(w.form->sb_status->Caption(), "Finding the ringtone ...");
@@ -168,19 +168,19 @@ TEST(SuggestCommand, OpeningAnotherFileBreaksOffTheRunningAnalysis)
     const std::string tone = w.files.file("tone.wav");
     ASSERT_TRUE(fixtures::MakeTone(tone, 50));
     w.Open(WriteTestSong(w));
-    const HookAnalysis* first = w.form->Hook();
+    const SongAnalysis* first = w.form->Analysis();
     ASSERT_NE(first, nullptr);
-    ASSERT_FALSE(first->Finished());
+    ASSERT_FALSE(first->HookFinished());
     bool firstGone = false, firstEnded = false;
     QObject::connect(first, &QObject::destroyed, [&firstGone] { firstGone = true; });
-    QObject::connect(first, &HookAnalysis::AnalysisEnded, [&firstEnded] { firstEnded = true; });
+    QObject::connect(first, &SongAnalysis::HookEnded, [&firstEnded] { firstEnded = true; });
     PressS(*w.form);
 
     w.Open(tone);
     EXPECT_TRUE(firstGone) << "the first analysis was stopped by the second open";
     EXPECT_FALSE(firstEnded);
     ASSERT_TRUE(WaitForHook(*w.form));
-    EXPECT_EQ(w.form->Hook()->Path(), tone);
+    EXPECT_EQ(w.form->Analysis()->Path(), tone);
     // The press was for the song that is gone: nothing is suggested in the tone by itself.
     EXPECT_EQ(w.form->sb_status->Caption(), "Finding the ringtone ...");
     PressS(*w.form);

@@ -1,4 +1,4 @@
-#include "analysis/ColumnLevels.h"
+#include "analysis/SongPass.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -12,13 +12,15 @@ extern "C" {
 #include <new>
 #include <optional>
 
+#include "analysis/MonoResampler.h"
 #include "media/FfmpegPtr.h"
 #include "media/Layer3SideInfo.h"
 #include "media/MpegHeader.h"
 
 namespace {
 
-using Level = ColumnLevels::Level;
+using Level = SongPass::Level;
+using Outcome = SongPass::Outcome;
 
 // Frames kept from earlier columns, enough for the bit reservoir of any frame (511 bytes
 // back, in frames of 24 bytes of main data and more).
@@ -66,16 +68,17 @@ Level PeakOf(const AVFrame& frame, int first, int count)
     default:
         break;
     }
-    return Level(std::min(peak + 0.5f, float(ColumnLevels::kFullScale)));
+    return Level(std::min(peak + 0.5f, float(SongPass::kFullScale)));
 }
 
 // Gathers peaks by column and hands each column to the sink once a later one begins.
 class ColumnPeaks {
 public:
-    explicit ColumnPeaks(const ColumnLevels::Sink& sink) : sink_(sink) {}
+    explicit ColumnPeaks(const SongPass::LevelSink& sink) : sink_(sink) {}
 
     // Raises the peak of a column at or after the current one; the columns between get
-    // nothing and are silent.
+    // nothing and are silent. (A column already handed over, which only the switch from
+    // whole frames to one frame a column can name, raises the current one.)
     void Add(std::int64_t column, Level peak)
     {
         for (; current_ < column; ++current_) {
@@ -94,7 +97,7 @@ public:
     }
 
 private:
-    const ColumnLevels::Sink& sink_;
+    const SongPass::LevelSink& sink_;
     std::int64_t current_ = 0;
     Level peak_ = 0;
     bool any_ = false;
@@ -166,22 +169,91 @@ bool Cancelled(const media::CancelFlag& cancel)
     return cancel && cancel->load(std::memory_order_relaxed);
 }
 
-// Decodes everything, in order.
-ColumnLevels::Outcome DecodeWhole(Source& source, const ColumnGrid& grid, const media::CancelFlag& cancel,
-                                  ColumnPeaks& peaks)
+// The song's first samples, mixed to mono, handed to the sink up to a limit.
+class MonoFeed {
+public:
+    MonoFeed(int rate, double seconds, const SongPass::MonoSink& sink, const std::function<void()>& ended)
+        : resampler_(rate), sink_(sink), ended_(ended), limit_(std::size_t(std::max(seconds, 0.0) * rate))
+    {
+    }
+
+    bool Full() const { return given_ >= limit_; }
+    bool AnyGiven() const { return given_ > 0; }
+
+    // Converts a decoded frame; a frame the converter cannot take is left out, as a
+    // damaged packet is.
+    void Add(const AVFrame& frame)
+    {
+        if (Full())
+            return;
+        resampler_.Add(frame, buffer_);
+        Hand();
+    }
+    // Hands over what the converter still holds.
+    void Finish()
+    {
+        if (Full())
+            return;
+        resampler_.Flush(buffer_);
+        Hand();
+        if (!Full() && ended_)
+            ended_();
+    }
+
+private:
+    void Hand()
+    {
+        const std::size_t count = std::min(buffer_.size(), limit_ - given_);
+        if (count > 0)
+            sink_(buffer_.data(), count);
+        given_ += count;
+        buffer_.clear();
+        if (count > 0 && Full() && ended_)
+            ended_();
+    }
+
+    MonoResampler resampler_;
+    const SongPass::MonoSink& sink_;
+    const std::function<void()>& ended_;
+    std::size_t limit_;
+    std::size_t given_ = 0;
+    std::vector<float> buffer_;
+};
+
+// What the pass hands decoded audio to: the column peaks and the mono samples, each if
+// asked for.
+struct Outputs {
+    const ColumnGrid* grid = nullptr;
+    ColumnPeaks* peaks = nullptr;
+    MonoFeed* mono = nullptr;
+
+    bool WantsMono() const { return mono && !mono->Full(); }
+
+    // A decoded frame that starts at the given sample of the song.
+    void Add(const AVFrame& frame, std::int64_t start) const
+    {
+        if (peaks)
+            grid->AddFrame(frame, start, *peaks);
+        if (WantsMono())
+            mono->Add(frame);
+    }
+};
+
+// Decodes everything, in order, until nothing more is wanted.
+Outcome DecodeWhole(Source& source, const Outputs& outputs, const media::CancelFlag& cancel)
 {
     std::int64_t position = 0;   // the first sample of the next decoded frame
     auto receive = [&] {
         while (avcodec_receive_frame(source.decoder.get(), source.frame.get()) == 0) {
-            grid.AddFrame(*source.frame, position, peaks);
+            outputs.Add(*source.frame, position);
             position += source.frame->nb_samples;
             av_frame_unref(source.frame.get());
         }
     };
-    while (source.input.readPacket(source.packet.get()) >= 0) {
+    while ((outputs.peaks || outputs.WantsMono()) && source.input.readPacket(source.packet.get()) >= 0) {
         if (Cancelled(cancel)) {
             av_packet_unref(source.packet.get());
-            return ColumnLevels::Outcome::Cancelled;
+            return Outcome::Cancelled;
         }
         // A packet the decoder refuses is damaged data: it is left out.
         if (source.packet->stream_index == source.stream)
@@ -190,37 +262,37 @@ ColumnLevels::Outcome DecodeWhole(Source& source, const ColumnGrid& grid, const 
         receive();
     }
     if (Cancelled(cancel))
-        return ColumnLevels::Outcome::Cancelled;
+        return Outcome::Cancelled;
     avcodec_send_packet(source.decoder.get(), nullptr);
     receive();
-    return ColumnLevels::Outcome::Complete;
+    return Outcome::Complete;
 }
 
-// MP3: decodes one frame a column, the loudest by its side information.
+// MP3: every frame decoded while mono samples are wanted, then one frame a column, the
+// loudest by its side information.
 class Mp3Columns {
 public:
-    Mp3Columns(Source& source, const ColumnGrid& grid, ColumnPeaks& peaks)
-        : source_(source), grid_(grid), peaks_(peaks)
-    {
-    }
+    Mp3Columns(Source& source, const Outputs& outputs) : source_(source), outputs_(outputs) {}
 
-    ColumnLevels::Outcome Run(const media::CancelFlag& cancel)
+    Outcome Run(const media::CancelFlag& cancel)
     {
         AVPacket* packet = source_.packet.get();
         while (source_.input.readPacket(packet) >= 0) {
             if (Cancelled(cancel)) {
                 av_packet_unref(packet);
-                return ColumnLevels::Outcome::Cancelled;
+                return Outcome::Cancelled;
             }
             if (packet->stream_index == source_.stream)
                 Take(packet);
             av_packet_unref(packet);
         }
         if (Cancelled(cancel))
-            return ColumnLevels::Outcome::Cancelled;
+            return Outcome::Cancelled;
+        if (outputs_.WantsMono())
+            DecodeInFull(nullptr);
         if (!frames_.empty())
             FinishColumn(frames_.back().column);
-        return ColumnLevels::Outcome::Complete;
+        return Outcome::Complete;
     }
 
 private:
@@ -247,12 +319,14 @@ private:
         const int length = samples > 0 ? samples
                            : source_.decoder->frame_size > 0 ? source_.decoder->frame_size
                                                               : kLayer3Samples;
-        frame.column = grid_.ColumnOf(nextStart_ + length / 2);
+        frame.column = outputs_.grid->ColumnOf(nextStart_ + length / 2);
         nextStart_ += length;
         if (!frames_.empty() && frame.column > frames_.back().column)
             FinishColumn(frames_.back().column);
         frames_.push_back(std::move(frame));
         ++nextIndex_;
+        if (outputs_.WantsMono())
+            DecodeInFull(packet);
         // Frames of finished columns are kept only for the reservoir of later ones.
         while (frames_.size() > kKeptFrames && frames_.front().column < frames_.back().column)
             frames_.pop_front();
@@ -261,8 +335,27 @@ private:
     std::int64_t FirstIndex() const { return nextIndex_ - std::int64_t(frames_.size()); }
     Frame& At(std::int64_t index) { return frames_[std::size_t(index - FirstIndex())]; }
 
+    // Decodes the packet just taken in full (or, given none, what the decoder still holds)
+    // for both the levels and the mono samples.
+    void DecodeInFull(const AVPacket* packet)
+    {
+        // A packet the decoder refuses is damaged data: it is left out.
+        avcodec_send_packet(source_.decoder.get(), packet);
+        AVFrame* frame = source_.frame.get();
+        while (avcodec_receive_frame(source_.decoder.get(), frame) == 0) {
+            outputs_.Add(*frame, decodedPosition_);
+            decodedPosition_ += frame->nb_samples;
+            av_frame_unref(frame);
+        }
+        lastDecoded_ = nextIndex_ - 1;
+        wholeUpTo_ = lastDecoded_;
+    }
+
     void FinishColumn(std::int64_t column)
     {
+        // A column whose frames were all decoded whole has its level already.
+        if (frames_.back().column == column && nextIndex_ - 1 <= wholeUpTo_)
+            return;
         std::optional<std::int64_t> loudest;
         for (std::int64_t i = FirstIndex(); i < nextIndex_; ++i) {
             const Frame& frame = At(i);
@@ -275,7 +368,9 @@ private:
             if (!loudest || frame.info->loudness > At(*loudest).info->loudness)
                 loudest = i;
         }
-        peaks_.Add(column, loudest ? DecodeFrame(*loudest) : Level(0));
+        if (loudest && *loudest <= wholeUpTo_)
+            return;   // decoded whole already, with the rest of the column before the switch
+        outputs_.peaks->Add(column, loudest ? DecodeFrame(*loudest) : Level(0));
     }
 
     // The first of the frames whose main data the frame's reservoir reaches into.
@@ -321,39 +416,68 @@ private:
     }
 
     Source& source_;
-    const ColumnGrid& grid_;
-    ColumnPeaks& peaks_;
+    const Outputs& outputs_;
     std::deque<Frame> frames_;   // the latest frames, by index
     std::int64_t nextIndex_ = 0;
-    std::int64_t nextStart_ = 0;   // the first sample of the next frame
+    std::int64_t nextStart_ = 0;         // the first sample of the next frame
+    std::int64_t decodedPosition_ = 0;   // the first sample of the next frame decoded whole
     std::int64_t lastDecoded_ = -2;
+    std::int64_t wholeUpTo_ = -1;        // the last frame decoded whole
 };
 
 }  // namespace
 
-ColumnLevels::ColumnLevels(std::string path, int columnsPerSecond, media::CancelFlag cancel)
-    : path_(std::move(path)), columnsPerSecond_(columnsPerSecond), cancel_(std::move(cancel))
+SongPass::SongPass(std::string path, media::CancelFlag cancel) : path_(std::move(path)), cancel_(std::move(cancel)) {}
+
+SongPass& SongPass::Levels(int columnsPerSecond, LevelSink sink)
 {
+    columnsPerSecond_ = std::max(columnsPerSecond, 1);
+    levelSink_ = std::move(sink);
+    return *this;
 }
 
-ColumnLevels::Outcome ColumnLevels::Run(const Sink& sink)
+SongPass& SongPass::Mono(int sampleRate, MonoSink sink, std::function<void()> ended)
+{
+    monoRate_ = std::max(sampleRate, 1);
+    monoSink_ = std::move(sink);
+    monoEnded_ = std::move(ended);
+    return *this;
+}
+
+SongPass& SongPass::MonoSeconds(double seconds)
+{
+    monoSeconds_ = seconds;
+    return *this;
+}
+
+SongPass::Outcome SongPass::Run()
 {
     try {
         Source source(path_, cancel_);
         if (!source.OpenDecoder())
             return Outcome::Failed;
-        const ColumnGrid grid(source.decoder->sample_rate, columnsPerSecond_);
-        ColumnPeaks peaks(sink);
+        const ColumnGrid grid(source.decoder->sample_rate, std::max(columnsPerSecond_, 1));
+        std::optional<ColumnPeaks> peaks;
+        if (levelSink_)
+            peaks.emplace(levelSink_);
+        std::optional<MonoFeed> mono;
+        if (monoSink_)
+            mono.emplace(monoRate_, monoSeconds_, monoSink_, monoEnded_);
+        const Outputs outputs{&grid, peaks ? &*peaks : nullptr, mono ? &*mono : nullptr};
         Outcome outcome = Outcome::Complete;
-        if (source.decoder->codec_id == AV_CODEC_ID_MP3) {
-            Mp3Columns mp3(source, grid, peaks);
+        if (peaks && source.decoder->codec_id == AV_CODEC_ID_MP3) {
+            Mp3Columns mp3(source, outputs);
             outcome = mp3.Run(cancel_);
         } else {
-            outcome = DecodeWhole(source, grid, cancel_, peaks);
+            outcome = DecodeWhole(source, outputs, cancel_);
         }
         if (outcome != Outcome::Complete)
             return outcome;
-        return peaks.Finish() ? Outcome::Complete : Outcome::Failed;
+        if (mono)
+            mono->Finish();
+        const bool levelsFound = !peaks || peaks->Finish();
+        const bool monoFound = !mono || mono->AnyGiven();
+        return levelsFound && monoFound ? Outcome::Complete : Outcome::Failed;
     } catch (const media::SourceError& error) {
         return error.kind() == media::SourceError::Kind::Cancelled ? Outcome::Cancelled : Outcome::Failed;
     } catch (const std::bad_alloc&) {

@@ -1,0 +1,111 @@
+#include "analysis/HookFrames.h"
+
+#include "analysis/FastLog.h"
+#include "analysis/FourierMagnitudes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Chroma is taken from the range where the notes of chords and melodies lie.
+constexpr double kChromaLow = 60, kChromaHigh = 2000;
+constexpr double kBandLow = 60, kBandHigh = 5000;
+// Only magnitudes up to here count for the onset strength.
+constexpr double kFluxHigh = 4000;
+
+}  // namespace
+
+HookFrames::HookFrames(int rate)
+    : rate_(std::max(rate, 1)), spectrum_(std::make_unique<analysis::FourierMagnitudes>(kFrame))
+{
+    const std::size_t bins = kFrame / 2 + 1;
+    const double binHz = double(rate_) / kFrame;
+    pitchClass_.assign(bins, -1);
+    band_.assign(bins, -1);
+    const double bandHigh = std::min(kBandHigh, rate_ / 2.0);
+    for (std::size_t k = 1; k < bins; ++k) {
+        const double hz = double(k) * binHz;
+        if (hz >= kChromaLow && hz <= kChromaHigh) {
+            const long midi = std::lround(12.0 * std::log2(hz / 440.0)) + 69;
+            pitchClass_[k] = int(((midi % 12) + 12) % 12);
+        }
+        if (hz >= kBandLow && hz < bandHigh)
+            band_[k] = std::min(kBands - 1, int(kBands * std::log(hz / kBandLow) / std::log(bandHigh / kBandLow)));
+        if (hz <= kFluxHigh)
+            fluxBins_ = k + 1;
+    }
+    window_.resize(kFrame);
+    for (int i = 0; i < kFrame; ++i)
+        window_[std::size_t(i)] = float(0.5 - 0.5 * std::cos(2 * kPi * i / (kFrame - 1)));
+    logMags_.assign(bins, 0.0f);
+}
+
+HookFrames::~HookFrames() = default;
+HookFrames::HookFrames(HookFrames&&) noexcept = default;
+HookFrames& HookFrames::operator=(HookFrames&&) noexcept = default;
+
+void HookFrames::Advance(const std::vector<float>& samples, const std::atomic<bool>* cancel)
+{
+    const std::size_t n = samples.size();
+    if (n >= std::size_t(kFrame))
+        FindFrames(samples, 1 + (n - kFrame) / kHop, cancel);
+    FindFineEnergy(samples, n - n % kFineHop);
+}
+
+void HookFrames::Finish(const std::vector<float>& samples, const std::atomic<bool>* cancel)
+{
+    const std::size_t n = samples.size();
+    if (n == 0)
+        return;
+    FindFrames(samples, n <= std::size_t(kFrame) ? 1 : 1 + (n - kFrame + kHop - 1) / kHop, cancel);
+    FindFineEnergy(samples, n);
+}
+
+void HookFrames::FindFrames(const std::vector<float>& samples, std::size_t frames, const std::atomic<bool>* cancel)
+{
+    const std::size_t n = samples.size();
+    const std::size_t bins = kFrame / 2 + 1;
+    for (std::size_t f = power_.size(); f < frames; ++f) {
+        if ((f & 255) == 0 && cancel && cancel->load())
+            return;
+        const std::size_t first = f * kHop;
+        float* in = spectrum_->input();
+        double power = 0;
+        for (int i = 0; i < kFrame; ++i) {
+            const std::size_t at = first + std::size_t(i);
+            const float v = at < n ? samples[at] : 0.0f;
+            power += double(v) * v;
+            in[i] = v * window_[std::size_t(i)];
+        }
+        power_.push_back(float(power / kFrame));
+        spectrum_->Magnitudes(mags_);
+        chroma_.resize(chroma_.size() + 12, 0.0f);
+        bands_.resize(bands_.size() + kBands, 0.0f);
+        float* chroma = &chroma_[f * 12];
+        float* bandPower = &bands_[f * kBands];
+        double flux = 0;
+        for (std::size_t k = 1; k < bins; ++k) {
+            const float m = mags_[k];
+            if (pitchClass_[k] >= 0)
+                chroma[pitchClass_[k]] += m;
+            if (band_[k] >= 0)
+                bandPower[band_[k]] += m * m;
+            if (k < fluxBins_) {
+                const float logMag = analysis::LogOnePlus(10.0f * m);
+                flux += std::max(0.0f, logMag - logMags_[k]);
+                logMags_[k] = logMag;
+            }
+        }
+        flux_.push_back(f == 0 ? 0.0f : float(flux));
+    }
+}
+
+void HookFrames::FindFineEnergy(const std::vector<float>& samples, std::size_t end)
+{
+    fineEnergy_.resize((end + kFineHop - 1) / kFineHop, 0.0f);
+    for (std::size_t i = fineSamples_; i < end; ++i)
+        fineEnergy_[i / kFineHop] += samples[i] * samples[i] / kFineHop;
+    fineSamples_ = std::max(fineSamples_, end);
+}

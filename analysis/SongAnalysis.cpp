@@ -1,0 +1,261 @@
+#include "analysis/SongAnalysis.h"
+
+#include <QPointer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+
+#include "analysis/SongFeatures.h"
+
+namespace {
+
+// How often the decoding thread hands its levels over.
+constexpr auto kBatchInterval = std::chrono::milliseconds(100);
+// The mono samples go to the finding thread in pieces of at least this many (about a
+// third of a second): enough for a few frames each, few enough wake-ups.
+constexpr std::size_t kMonoPiece = 4096;
+
+}  // namespace
+
+// What the threads and the main thread share: the cancel flag, and under the mutex what
+// goes from the decoding thread to the finding thread (mono samples not yet taken, whether
+// more will come) and what goes to the main thread (levels put aside, the outcomes, the
+// finder and its suggestions).
+struct SongAnalysis::Shared {
+    std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
+    std::mutex mutex;
+    std::condition_variable samplesCame;
+
+    std::vector<float> mono;
+    bool monoEnded = false;
+    std::optional<Outcome> passOutcome;
+
+    std::vector<ColumnLevels::Level> levels;
+    std::optional<Outcome> levelsOutcome;
+    std::optional<Outcome> hookOutcome;
+    std::unique_ptr<const HookFinder> finder;
+    Suggestions suggestions;
+};
+
+namespace {
+
+using Outcome = SongAnalysis::Outcome;
+
+// The decoding thread: one pass for the levels and the mono samples.
+void Decode(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::string& path, int columnsPerSecond,
+            int wakeUp)
+{
+    std::vector<ColumnLevels::Level> found;
+    auto lastHandOver = std::chrono::steady_clock::now();
+    auto handLevels = [&] {
+        {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            shared->levels.insert(shared->levels.end(), found.begin(), found.end());
+        }
+        found.clear();
+        MainLoopWakeUp::Signal(wakeUp);
+        lastHandOver = std::chrono::steady_clock::now();
+    };
+    std::vector<float> mono;
+    auto handMono = [&](bool ended) {
+        {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            shared->mono.insert(shared->mono.end(), mono.begin(), mono.end());
+            shared->monoEnded = shared->monoEnded || ended;
+        }
+        mono.clear();
+        shared->samplesCame.notify_one();
+    };
+
+    SongPass pass(path, shared->cancel);
+    if (columnsPerSecond > 0)
+        pass.Levels(columnsPerSecond, [&](const ColumnLevels::Level* level, std::size_t count) {
+            found.insert(found.end(), level, level + count);
+            if (std::chrono::steady_clock::now() - lastHandOver >= kBatchInterval)
+                handLevels();
+        });
+    pass.Mono(
+        HookFinder::kSampleRate,
+        [&](const float* samples, std::size_t count) {
+            mono.insert(mono.end(), samples, samples + count);
+            if (mono.size() >= kMonoPiece)
+                handMono(false);
+        },
+        [&] { handMono(true); });
+    Outcome outcome = Outcome::Failed;
+    try {
+        outcome = pass.Run();
+    } catch (const std::exception&) {
+        // Out of memory: the analysis fails; what was handed over already stays shown.
+        found.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->levels.insert(shared->levels.end(), found.begin(), found.end());
+        if (columnsPerSecond > 0)
+            shared->levelsOutcome = outcome;
+        shared->passOutcome = outcome;
+    }
+    shared->samplesCame.notify_one();
+    MainLoopWakeUp::Signal(wakeUp);
+}
+
+// The finding thread: the song's features while it is decoded, then its hook.
+void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, double ringtoneSeconds, int wakeUp)
+{
+    const std::atomic<bool>* cancel = shared->cancel.get();
+    Outcome outcome = Outcome::Failed;
+    std::unique_ptr<const HookFinder> finder;
+    SongAnalysis::Suggestions suggestions;
+    try {
+        SongFeatures features(HookFinder::kSampleRate);
+        std::vector<float> taken;
+        bool ended = false;
+        std::optional<Outcome> passOutcome;
+        while (!ended && !cancel->load()) {
+            {
+                std::unique_lock<std::mutex> lock(shared->mutex);
+                shared->samplesCame.wait(lock, [&] {
+                    return !shared->mono.empty() || shared->monoEnded || shared->passOutcome || cancel->load();
+                });
+                taken.swap(shared->mono);
+                ended = shared->monoEnded || shared->passOutcome.has_value();
+                // Mono samples that ended before the pass are complete, however the pass ends.
+                if (!shared->monoEnded)
+                    passOutcome = shared->passOutcome;
+            }
+            features.Add(taken.data(), taken.size(), cancel);
+            taken.clear();
+        }
+        if (cancel->load()) {
+            outcome = Outcome::Cancelled;
+        } else if (passOutcome && *passOutcome != Outcome::Complete) {
+            outcome = *passOutcome;
+        } else if (!features.Samples().empty()) {
+            features.Finish(cancel);
+            finder = std::make_unique<const HookFinder>(std::move(features), cancel);
+            suggestions = finder->Suggestions(ringtoneSeconds);
+            outcome = cancel->load() ? Outcome::Cancelled : Outcome::Complete;
+        }
+    } catch (const std::exception&) {
+        // Out of memory, or FFTW missing: the window offers no suggestion.
+        outcome = Outcome::Failed;
+    }
+    if (outcome != Outcome::Complete) {
+        finder.reset();
+        suggestions.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->hookOutcome = outcome;
+        shared->finder = std::move(finder);
+        shared->suggestions = std::move(suggestions);
+    }
+    MainLoopWakeUp::Signal(wakeUp);
+}
+
+}  // namespace
+
+SongAnalysis::SongAnalysis(const std::string& path, int columnsPerSecond, double ringtoneSeconds, QObject* parent)
+    : QObject(parent), path_(path), shared_(std::make_shared<Shared>()), wakeUp_([this] { TakeResults(); })
+{
+    if (columnsPerSecond <= 0)
+        levelsFinished_ = true;
+    if (!wakeUp_.valid()) {
+        levelsFinished_ = hookFinished_ = true;
+        levelsOutcome_ = hookOutcome_ = Outcome::Failed;
+        return;
+    }
+    decoding_ = std::thread(Decode, shared_, path, columnsPerSecond, wakeUp_.handle());
+    finding_ = std::thread(Find, shared_, ringtoneSeconds, wakeUp_.handle());
+    pendingLength_ = ringtoneSeconds;
+}
+
+SongAnalysis::~SongAnalysis()
+{
+    Stop();
+}
+
+void SongAnalysis::Cancel()
+{
+    Stop();
+    if (!levelsFinished_) {
+        levelsFinished_ = true;
+        levelsOutcome_ = Outcome::Cancelled;
+    }
+    if (!hookFinished_) {
+        hookFinished_ = true;
+        hookOutcome_ = Outcome::Cancelled;
+    }
+}
+
+void SongAnalysis::Stop()
+{
+    shared_->cancel->store(true);
+    shared_->samplesCame.notify_all();
+    if (decoding_.joinable())
+        decoding_.join();
+    if (finding_.joinable())
+        finding_.join();
+    wakeUp_.Stop();
+}
+
+const SongAnalysis::Suggestions& SongAnalysis::SuggestionsFor(double ringtoneSeconds)
+{
+    static const Suggestions kNone;
+    if (!finder_)
+        return kNone;
+    auto known = suggestions_.find(ringtoneSeconds);
+    if (known == suggestions_.end())
+        known = suggestions_.emplace(ringtoneSeconds, finder_->Suggestions(ringtoneSeconds)).first;
+    return known->second;
+}
+
+void SongAnalysis::TakeResults()
+{
+    std::vector<ColumnLevels::Level> levels;
+    std::optional<Outcome> levelsOutcome, hookOutcome;
+    std::unique_ptr<const HookFinder> finder;
+    Suggestions suggestions;
+    {
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        levels.swap(shared_->levels);
+        levelsOutcome = shared_->levelsOutcome;
+        hookOutcome = shared_->hookOutcome;
+        finder = std::move(shared_->finder);
+        suggestions = std::move(shared_->suggestions);
+    }
+    const bool levelsEnd = levelsOutcome && !levelsFinished_;
+    const bool hookEnd = hookOutcome && !hookFinished_;
+    if (levelsEnd) {
+        levelsFinished_ = true;
+        levelsOutcome_ = *levelsOutcome;
+    }
+    if (hookEnd) {
+        hookFinished_ = true;
+        hookOutcome_ = *hookOutcome;
+        finder_ = std::move(finder);
+        if (finder_)
+            suggestions_[pendingLength_] = std::move(suggestions);
+        else
+            suggestions_.clear();
+        if (finding_.joinable())
+            finding_.join();
+    }
+    if (levelsFinished_ && hookFinished_) {
+        wakeUp_.Stop();
+        if (decoding_.joinable())
+            decoding_.join();
+    }
+    // A receiver may end this analysis (by opening another file): nothing is touched after.
+    QPointer<SongAnalysis> alive(this);
+    if (!levels.empty())
+        emit LevelsArrived(levels);
+    if (alive && levelsEnd)
+        emit LevelsEnded(levelsOutcome_);
+    if (alive && hookEnd)
+        emit HookEnded(hookOutcome_);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// One decoding pass over a file for all that the window learns of it besides playing it:
+// the strip's column levels (see ColumnLevels.h for what a level is) and the song's
+// samples mixed to mono at the hook analysis's rate. Decoding a song costs about as much
+// as the rest of its analysis together, so it is done once for both.
+//
+// The file is opened through the safe source opening (media/SourceInput.h) and read from
+// the top to the end; a cancel flag set from any thread ends the pass between two packets.
+// Only the first kMonoSeconds come out as mono samples: a ringtone is found in a song,
+// and a file of hours would otherwise hold hundreds of megabytes of them. Past that (or
+// when no mono samples are wanted) an MP3's levels are found without decoding every frame:
+// the side information of each frame tells which frame of a column is the loudest, and
+// only that frame (with the frames before it that hold its bit reservoir) is decoded; the
+// column takes that frame's peak. A column whose frames carry no spectral data at all is
+// silent without decoding. Other files are decoded whole for their levels.
+//
+// One thread at a time may use an object; the sinks are called on it.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "media/SourceInput.h"
+
+class SongPass {
+public:
+    using Level = std::int16_t;
+    static constexpr Level kFullScale = 32767;
+    static constexpr double kMonoSeconds = 20 * 60;
+    // Receives the levels of the next columns, in order, from column 0.
+    using LevelSink = std::function<void(const Level* levels, std::size_t count)>;
+    // Receives the next mono samples, in order, from the first.
+    using MonoSink = std::function<void(const float* samples, std::size_t count)>;
+
+    enum class Outcome {
+        Complete,   // all that was asked for was handed to the sinks
+        Cancelled,  // the cancel flag ended the pass
+        Failed,     // the file could not be opened or has no decodable audio
+    };
+
+    SongPass(std::string path, media::CancelFlag cancel = nullptr);
+
+    // Asks for the levels of columns of 1/columnsPerSecond second.
+    SongPass& Levels(int columnsPerSecond, LevelSink sink);
+    // Asks for the mono samples at the given rate. `ended`, if given, is called once no
+    // more will come (the song or its first kMonoSeconds are through), which may be long
+    // before the levels are.
+    SongPass& Mono(int sampleRate, MonoSink sink, std::function<void()> ended = nullptr);
+    // How many seconds of the song come out as mono samples (kMonoSeconds unless set).
+    SongPass& MonoSeconds(double seconds);
+
+    // Reads the file and hands what was asked for to the sinks as it is found. With mono
+    // samples asked for, a file none of whose audio comes out as samples has failed.
+    Outcome Run();
+
+private:
+    std::string path_;
+    media::CancelFlag cancel_;
+    int columnsPerSecond_ = 0;
+    LevelSink levelSink_;
+    int monoRate_ = 0;
+    double monoSeconds_ = kMonoSeconds;
+    MonoSink monoSink_;
+    std::function<void()> monoEnded_;
+};

@@ -1,0 +1,165 @@
+// The analysis of an open song on threads of its own: the levels and the hook reach the
+// main thread from one pass, failures deliver nothing, breaking off stops both.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+
+#include "analysis/ColumnLevels.h"
+#include "analysis/SongAnalysis.h"
+#include "support/Fixtures.h"
+#include "support/SongSynth.h"
+
+namespace {
+
+constexpr int kColumnsPerSecond = 5;
+
+// Gathers what reaches the main thread.
+struct Delivered {
+    explicit Delivered(SongAnalysis& analysis)
+    {
+        QObject::connect(&analysis, &SongAnalysis::LevelsArrived, [this](const std::vector<ColumnLevels::Level>& l) {
+            EXPECT_EQ(levelsEnded, 0) << "levels after their end";
+            levels.insert(levels.end(), l.begin(), l.end());
+        });
+        QObject::connect(&analysis, &SongAnalysis::LevelsEnded, [this](SongAnalysis::Outcome o) {
+            ++levelsEnded;
+            levelsOutcome = o;
+        });
+        QObject::connect(&analysis, &SongAnalysis::HookEnded, [this](SongAnalysis::Outcome o) {
+            ++hookEnded;
+            hookOutcome = o;
+        });
+    }
+    bool BothEnded() const { return levelsEnded > 0 && hookEnded > 0; }
+
+    std::vector<ColumnLevels::Level> levels;
+    int levelsEnded = 0, hookEnded = 0;
+    SongAnalysis::Outcome levelsOutcome = SongAnalysis::Outcome::Failed;
+    SongAnalysis::Outcome hookOutcome = SongAnalysis::Outcome::Failed;
+};
+
+// Handles the main thread's events until the condition holds; false after a minute,
+// which only a hang takes.
+bool RunEventsUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+std::vector<ColumnLevels::Level> LevelsAlone(const std::string& path)
+{
+    std::vector<ColumnLevels::Level> levels;
+    ColumnLevels(path, kColumnsPerSecond).Run([&](const ColumnLevels::Level* level, std::size_t count) {
+        levels.insert(levels.end(), level, level + count);
+    });
+    return levels;
+}
+
+}  // namespace
+
+TEST(SongAnalysis, DeliversTheLevelsAndTheHookOnTheMainThread)
+{
+    fixtures::ScratchDir dir;
+    const songs::SongPlan plan{"mid_d_drums", 92, 2, 1, true, songs::PopStructure(), 0, 0, 0, 0, {}, false};
+    const songs::Song song = songs::Synthesise(plan, 22050);
+    const std::string path = dir.file("song.wav");
+    ASSERT_TRUE(songs::WriteWav(path, song.samples, song.rate));
+    SongAnalysis analysis(path, kColumnsPerSecond, 30);
+    Delivered delivered(analysis);
+    EXPECT_EQ(analysis.Finder(), nullptr);
+    EXPECT_TRUE(analysis.SuggestionsFor(30).empty());
+    ASSERT_TRUE(RunEventsUntil([&] { return delivered.BothEnded(); }));
+    EXPECT_EQ(delivered.levelsEnded, 1);
+    EXPECT_EQ(delivered.hookEnded, 1);
+    EXPECT_EQ(delivered.levelsOutcome, SongAnalysis::Outcome::Complete);
+    EXPECT_EQ(delivered.hookOutcome, SongAnalysis::Outcome::Complete);
+    EXPECT_TRUE(analysis.LevelsFinished());
+    EXPECT_TRUE(analysis.HookFinished());
+    EXPECT_EQ(delivered.levels, LevelsAlone(path));
+    EXPECT_EQ(analysis.Path(), path);
+
+    // The suggestions found on the analysis's thread are the finder's own, the chorus first.
+    ASSERT_NE(analysis.Finder(), nullptr);
+    const SongAnalysis::Suggestions found = analysis.SuggestionsFor(30);
+    const auto again = analysis.Finder()->Suggestions(30);
+    ASSERT_FALSE(found.empty());
+    ASSERT_EQ(found.size(), again.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].begin, again[i].begin);
+        EXPECT_EQ(found[i].end, again[i].end);
+    }
+    double nearest = 1e9;
+    for (double start : song.StartsOf(songs::Section::Chorus))
+        nearest = std::min(nearest, std::fabs(found.front().begin - start));
+    EXPECT_LE(nearest, 1.0) << "begins at " << found.front().begin;
+    // Another length is found when asked.
+    const SongAnalysis::Suggestions shorter = analysis.SuggestionsFor(20);
+    ASSERT_FALSE(shorter.empty());
+    EXPECT_LT(shorter.front().end - shorter.front().begin, found.front().end - found.front().begin);
+}
+
+TEST(SongAnalysis, WithoutColumnsOnlyTheHookIsFound)
+{
+    fixtures::ScratchDir dir;
+    const std::string path = dir.file("tone.flac");
+    ASSERT_TRUE(fixtures::MakeTone(path, 40, 44100, 2));
+    SongAnalysis analysis(path, 0, 30);
+    Delivered delivered(analysis);
+    EXPECT_TRUE(analysis.LevelsFinished());
+    ASSERT_TRUE(RunEventsUntil([&] { return delivered.hookEnded > 0; }));
+    EXPECT_EQ(delivered.hookOutcome, SongAnalysis::Outcome::Complete);
+    EXPECT_TRUE(delivered.levels.empty());
+    EXPECT_EQ(delivered.levelsEnded, 0);
+}
+
+TEST(SongAnalysis, FailureIsReportedWithoutLevelsOrAFinder)
+{
+    fixtures::ScratchDir dir;
+    const std::string path = dir.file("notes.wav");
+    fixtures::WriteFile(path, "this is not audio at all\n");
+    SongAnalysis analysis(path, kColumnsPerSecond, 30);
+    Delivered delivered(analysis);
+    ASSERT_TRUE(RunEventsUntil([&] { return delivered.BothEnded(); }));
+    EXPECT_EQ(delivered.levelsOutcome, SongAnalysis::Outcome::Failed);
+    EXPECT_EQ(delivered.hookOutcome, SongAnalysis::Outcome::Failed);
+    EXPECT_TRUE(delivered.levels.empty());
+    EXPECT_EQ(analysis.Finder(), nullptr);
+    EXPECT_TRUE(analysis.SuggestionsFor(30).empty());
+}
+
+TEST(SongAnalysis, CancelStopsBothThreadsAndDeliversNothingMore)
+{
+    fixtures::ScratchDir dir;
+    // Ten minutes, so that the analysis is still running when it is cancelled.
+    const std::string path = dir.file("long.flac");
+    ASSERT_TRUE(fixtures::MakeTone(path, 600, 44100, 2));
+    SongAnalysis analysis(path, kColumnsPerSecond, 30);
+    Delivered delivered(analysis);
+    analysis.Cancel();
+    EXPECT_TRUE(analysis.LevelsFinished());
+    EXPECT_TRUE(analysis.HookFinished());
+    EXPECT_EQ(analysis.LevelsOutcome(), SongAnalysis::Outcome::Cancelled);
+    EXPECT_EQ(analysis.HookOutcome(), SongAnalysis::Outcome::Cancelled);
+    // Whatever the threads had put aside stays with them.
+    bool ticked = false;
+    QTimer::singleShot(200, [&] { ticked = true; });
+    ASSERT_TRUE(RunEventsUntil([&] { return ticked; }));
+    EXPECT_TRUE(delivered.levels.empty());
+    EXPECT_EQ(delivered.levelsEnded + delivered.hookEnded, 0);
+    EXPECT_EQ(analysis.Finder(), nullptr);
+    // Destroying a running analysis breaks it off too, also once its levels are coming.
+    auto running = std::make_unique<SongAnalysis>(path, kColumnsPerSecond, 30);
+    Delivered some(*running);
+    ASSERT_TRUE(RunEventsUntil([&] { return !some.levels.empty(); }));
+    running.reset();
+}
