@@ -1,11 +1,11 @@
 #pragma once
 // The export's common path, without the FFmpeg libraries: a native source (see
-// NativeSource.h) written as MP3 (LameMp3Encoder), AMR (AmrNbEncoder) or the WAV preview
-// (WavPcmEncoder), with the same
-// selection, progress, loudness, fades and messages as the FFmpeg path in main.cpp.
-#include "encoder/CommandLine.h"
-#include "encoder/OutputChoice.h"
-#include "encoder/SampleSource.h"
+// encoder/source/NativeSource.h) written as MP3 (LameMp3Encoder), AMR (AmrNbEncoder) or
+// the WAV preview (WavPcmEncoder), with the same selection, progress, loudness, fades and
+// messages as the FFmpeg path in main.cpp.
+#include "encoder/command/CommandLine.h"
+#include "encoder/source/SampleSource.h"
+#include "encoder/target/OutputChoice.h"
 
 namespace av {
 

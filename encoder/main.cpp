@@ -15,24 +15,24 @@
 // measures the selection and then encodes it with the gain that makes it that loud,
 // lowered where its true peak would pass -1 dBTP. A loud target, and any M4R or Ogg
 // target, is decoded once written and encoded again more quietly where its true peak
-// passes its ceiling (see PeakCeiling.h).
+// passes its ceiling (see encoder/target/PeakCeiling.h).
 //
 // Exit status 0 when the target has been written; otherwise 1 and one line on
 // standard error that a window can show to the user. A caller that wants to follow the
-// work names a descriptor in AV_PROGRESS_FD (see ProgressChannel.h).
-#include "encoder/AudioSource.h"
-#include "encoder/CommandLine.h"
-#include "encoder/LevelShape.h"
-#include "encoder/LoudnessMeter.h"
+// work names a descriptor in AV_PROGRESS_FD (see encoder/command/ProgressChannel.h).
 #include "encoder/NativeExport.h"
-#include "encoder/NativeSource.h"
-#include "encoder/PeakCeiling.h"
-#include "encoder/ProgressChannel.h"
-#include "encoder/SegmentEncoder.h"
-#include "encoder/Selection.h"
-#include "encoder/TargetCheck.h"
-#include "encoder/TargetFile.h"
-#include "encoder/ToolError.h"
+#include "encoder/command/CommandLine.h"
+#include "encoder/command/ProgressChannel.h"
+#include "encoder/command/Selection.h"
+#include "encoder/command/ToolError.h"
+#include "encoder/shaping/LevelShape.h"
+#include "encoder/shaping/LoudnessMeter.h"
+#include "encoder/source/AudioSource.h"
+#include "encoder/source/NativeSource.h"
+#include "encoder/target/PeakCeiling.h"
+#include "encoder/target/SegmentEncoder.h"
+#include "encoder/target/TargetCheck.h"
+#include "encoder/target/TargetFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,9 @@
 //   mpeg_locate_bench [work-folder [runs]]     (default /tmp/tallowick-locate-bench, 9 runs)
 #include "bench/support/Programs.h"
 
-#include "encoder/MpegFileReader.h"
-#include "encoder/MpegFrameLocator.h"
-#include "encoder/MpegFrames.h"
+#include "encoder/source/MpegFileReader.h"
+#include "encoder/source/MpegFrameLocator.h"
+#include "encoder/source/MpegFrames.h"
 
 #include <algorithm>
 #include <chrono>

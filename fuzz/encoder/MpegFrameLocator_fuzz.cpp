@@ -4,8 +4,8 @@
 // encoder's. The file lives in memory (memfd), reached by its /proc/self/fd path.
 //
 // Input: two bytes of frame number (high byte first), then the file.
-#include "encoder/MpegFrameLocator.h"
-#include "encoder/MpegFrames.h"
+#include "encoder/source/MpegFrameLocator.h"
+#include "encoder/source/MpegFrames.h"
 
 #include <cstdint>
 #include <cstdio>

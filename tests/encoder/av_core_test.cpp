@@ -1,14 +1,14 @@
 // The parts of av that need no audio file: time texts, the command line, the selection,
 // the encoders' allowed values, the MPEG frame headers, fades, gain and the loudness meter.
 #include "base/MediaTime.h"
-#include "encoder/CommandLine.h"
 #include "encoder/FfmpegPtr.h"
-#include "encoder/LevelShape.h"
-#include "encoder/LoudnessMeter.h"
-#include "encoder/MpegFrames.h"
-#include "encoder/OutputChoice.h"
-#include "encoder/Selection.h"
-#include "encoder/ToolError.h"
+#include "encoder/command/CommandLine.h"
+#include "encoder/command/Selection.h"
+#include "encoder/command/ToolError.h"
+#include "encoder/shaping/LevelShape.h"
+#include "encoder/shaping/LoudnessMeter.h"
+#include "encoder/source/MpegFrames.h"
+#include "encoder/target/OutputChoice.h"
 
 #include "support/Fixtures.h"
 

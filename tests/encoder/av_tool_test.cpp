@@ -3,9 +3,9 @@
 // cut starts (to the sample, with a fixture whose pitch changes every second), and
 // how failures are told and what they leave behind.
 #include "encoder/FfmpegPtr.h"
-#include "encoder/MpegFrameLocator.h"
-#include "encoder/MpegFrames.h"
-#include "encoder/OutputChoice.h"
+#include "encoder/source/MpegFrameLocator.h"
+#include "encoder/source/MpegFrames.h"
+#include "encoder/target/OutputChoice.h"
 
 #include "support/AvRun.h"
 #include "support/Fixtures.h"

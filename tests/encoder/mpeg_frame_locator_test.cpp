@@ -5,9 +5,9 @@
 // It must give the walk's answer, or none; never a frame the decoder does not see there.
 // On long files it must read a few kilobytes (constant rate) or about the part after the
 // frame (variable rate).
-#include "encoder/MpegFileReader.h"
-#include "encoder/MpegFrameLocator.h"
-#include "encoder/MpegFrames.h"
+#include "encoder/source/MpegFileReader.h"
+#include "encoder/source/MpegFrameLocator.h"
+#include "encoder/source/MpegFrames.h"
 
 #include "support/Fixtures.h"
 

@@ -1,10 +1,10 @@
 // The parts of av's common path between source and encoder: the rate and channel
 // converter (exact length, no shift in time, the channel mixes) and the shaped feed
 // (gain and fades that end on the output's last sample, whatever the block sizes).
-#include "encoder/FrameEncoder.h"
-#include "encoder/LevelShape.h"
-#include "encoder/RateConverter.h"
-#include "encoder/ShapedFeed.h"
+#include "encoder/shaping/LevelShape.h"
+#include "encoder/shaping/RateConverter.h"
+#include "encoder/shaping/ShapedFeed.h"
+#include "encoder/target/FrameEncoder.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 // that called no FFmpeg function logs no binding of av to libavcodec, libavformat,
 // libavutil or libswresample, and, where these are loaded only when first needed, no
 // loading of them either.
-#include "encoder/MpegFrames.h"
-#include "encoder/NativeSource.h"
+#include "encoder/source/MpegFrames.h"
+#include "encoder/source/NativeSource.h"
 #include "media/MpegHeader.h"
 #include "media/SourceInput.h"
 

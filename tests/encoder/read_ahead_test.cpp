@@ -1,7 +1,7 @@
 // Reading beside encoding: every sample arrives once and in order, and a failure on
 // either side reaches the caller without leaving a thread waiting.
-#include "encoder/ReadAhead.h"
-#include "encoder/ToolError.h"
+#include "encoder/command/ToolError.h"
+#include "encoder/source/ReadAhead.h"
 
 #include <gtest/gtest.h>
 

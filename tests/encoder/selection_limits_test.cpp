@@ -1,9 +1,9 @@
 // The selection's arithmetic at the extremes: every rate a file can claim (any positive
 // int) and every time the command line accepts.
 #include "support/AvRun.h"
-#include "encoder/Selection.h"
+#include "encoder/command/Selection.h"
 #include "base/MediaTime.h"
-#include "encoder/ToolError.h"
+#include "encoder/command/ToolError.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // write-protected file, and no failure, kill or file-size limit leaves a temporary file
 // or a changed target behind.
 #include "support/AvRun.h"
-#include "encoder/TargetFile.h"
-#include "encoder/ToolError.h"
+#include "encoder/command/ToolError.h"
+#include "encoder/target/TargetFile.h"
 
 #include <gtest/gtest.h>
 

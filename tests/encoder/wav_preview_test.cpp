@@ -4,9 +4,9 @@
 // both ends, loudness, and no peak ceiling without it. Each behaviour is checked on both
 // of av's paths: a WAV or MP3 source takes the common path, an Ogg or M4A source the
 // FFmpeg one.
-#include "encoder/CommandLine.h"
-#include "encoder/OutputChoice.h"
-#include "encoder/ToolError.h"
+#include "encoder/command/CommandLine.h"
+#include "encoder/command/ToolError.h"
+#include "encoder/target/OutputChoice.h"
 
 #include "support/AvRun.h"
 #include "support/Fixtures.h"
