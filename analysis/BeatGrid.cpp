@@ -43,29 +43,52 @@ double GridSum(const std::vector<float>& v, double period, double phase, double 
     return sum;
 }
 
-// The phases a grid is tried at, in values.
-constexpr double kPhaseStep = 0.25;
+// The phases a grid is tried at: quarters of a value.
+constexpr int kPhasesPerValue = 4;
 
-// GridSum over the whole of v for every phase 0, step, 2 step, ... below the period, into
-// sums. The tempo search asks this of two hundred periods a stretch; going through v beat
-// by beat with all phases side by side reads it in order, several times faster than a
-// GridSum for each phase, with the same sums.
-void PhaseSums(const std::vector<float>& v, double period, double step, std::vector<double>& sums)
+// The values at every quarter, linearly between the values around it: the same line as
+// GridSum's, so that between two of its points the line is again the straight one.
+std::vector<double> Quarters(const std::vector<float>& v)
+{
+    std::vector<double> quarters(v.empty() ? 0 : (v.size() - 1) * kPhasesPerValue + 1, 0.0);
+    for (std::size_t i = 0; i < quarters.size(); ++i) {
+        const std::size_t k = i / kPhasesPerValue;
+        const double frac = double(i % kPhasesPerValue) / kPhasesPerValue;
+        quarters[i] = k + 1 < v.size() ? v[k] * (1 - frac) + v[k + 1] * frac : v[k];
+    }
+    return quarters;
+}
+
+// GridSum over all of v for every phase 0, 1/4, 2/4, ... below the period, into sums,
+// from v's quarters. The tempo search asks this of two hundred periods a stretch. Each
+// beat of the grid adds its run of phases side by side: the positions beat + j/4 all lie
+// the same fraction past a quarter point, so the run is one weighted sum of two runs of
+// quarters, in order and without a division or a branch.
+void PhaseSums(const std::vector<double>& quarters, double period, std::vector<double>& sums)
 {
     std::size_t phases = 0;
-    while (double(phases) * step < period)
+    while (double(phases) < period * kPhasesPerValue)
         ++phases;
     sums.assign(phases, 0.0);
-    const double end = double(v.size());
-    for (double beat = 0; beat < end; beat += period)
-        for (std::size_t j = 0; j < phases; ++j) {
-            const double i = beat + double(j) * step;
-            if (i > end - 1)
-                break;
-            const std::size_t k = std::size_t(i);
-            const double frac = i - double(k);
-            sums[j] += k + 1 < v.size() ? v[k] * (1 - frac) + v[k + 1] * frac : v[k];
+    if (quarters.empty())
+        return;
+    const double last = double(quarters.size() - 1);   // in quarters
+    for (double beat = 0; beat * kPhasesPerValue <= last; beat += period) {
+        const double at = beat * kPhasesPerValue;
+        const std::size_t base = std::size_t(at);
+        const double frac = at - double(base);
+        // The phases whose position lies within the values.
+        const std::size_t count = std::min(phases, std::size_t(last - at) + 1);
+        const double* q = quarters.data() + base;
+        double* sum = sums.data();
+        if (frac == 0) {
+            for (std::size_t j = 0; j < count; ++j)
+                sum[j] += q[j];
+        } else {
+            for (std::size_t j = 0; j < count; ++j)
+                sum[j] += q[j] * (1 - frac) + q[j + 1] * frac;
         }
+    }
 }
 
 // The onset strength with its slow trend taken out, slightly smoothed: what stands out.
@@ -153,14 +176,15 @@ std::optional<BeatGrid> BeatGrid::Fit(const OnsetEnvelope& onsets, double from, 
     // stretch of a hundred beats, a period a hundredth of a value off drifts by one value.
     const double last = double(n - 1);
     double period = double(bestLag), phase = 0, collected = -1;
+    const std::vector<double> quarters = Quarters(peaks);
     std::vector<double> sums;
     for (double p = double(bestLag) - 1.0; p <= double(bestLag) + 1.0; p += 0.01) {
-        PhaseSums(peaks, p, kPhaseStep, sums);
+        PhaseSums(quarters, p, sums);
         for (std::size_t j = 0; j < sums.size(); ++j)
             if (sums[j] > collected) {
                 collected = sums[j];
                 period = p;
-                phase = double(j) * kPhaseStep;
+                phase = double(j) / kPhasesPerValue;
             }
     }
     for (double f = phase - 0.25; f <= phase + 0.25; f += 0.02) {

@@ -40,6 +40,7 @@ HookFrames::HookFrames(int rate)
     for (int i = 0; i < kFrame; ++i)
         window_[std::size_t(i)] = float(0.5 - 0.5 * std::cos(2 * kPi * i / (kFrame - 1)));
     logMags_.assign(bins, 0.0f);
+    newLogMags_.assign(bins, 0.0f);
 }
 
 HookFrames::~HookFrames() = default;
@@ -85,19 +86,20 @@ void HookFrames::FindFrames(const std::vector<float>& samples, std::size_t frame
         bands_.resize(bands_.size() + kBands, 0.0f);
         float* chroma = &chroma_[f * 12];
         float* bandPower = &bands_[f * kBands];
-        double flux = 0;
         for (std::size_t k = 1; k < bins; ++k) {
             const float m = mags_[k];
             if (pitchClass_[k] >= 0)
                 chroma[pitchClass_[k]] += m;
             if (band_[k] >= 0)
                 bandPower[band_[k]] += m * m;
-            if (k < fluxBins_) {
-                const float logMag = analysis::LogOnePlus(10.0f * m);
-                flux += std::max(0.0f, logMag - logMags_[k]);
-                logMags_[k] = logMag;
-            }
         }
+        // The logarithms in a loop of their own, which the compiler vectorises.
+        for (std::size_t k = 1; k < fluxBins_; ++k)
+            newLogMags_[k] = analysis::LogOnePlus(10.0f * mags_[k]);
+        double flux = 0;
+        for (std::size_t k = 1; k < fluxBins_; ++k)
+            flux += std::max(0.0f, newLogMags_[k] - logMags_[k]);
+        logMags_.swap(newLogMags_);
         flux_.push_back(f == 0 ? 0.0f : float(flux));
     }
 }

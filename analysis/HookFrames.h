@@ -54,7 +54,7 @@ private:
     std::vector<int> band_;         // per bin, -1 outside the bands
     std::size_t fluxBins_ = 0;
     std::vector<float> window_;
-    std::vector<float> mags_, logMags_;
+    std::vector<float> mags_, logMags_, newLogMags_;
     std::size_t fineSamples_ = 0;   // samples counted in the fine envelope
 
     std::vector<float> chroma_;

@@ -39,6 +39,7 @@ OnsetEnvelope::OnsetEnvelope(int rate)
     for (int i = 0; i < kFrame; ++i)
         window_[std::size_t(i)] = float(0.5 - 0.5 * std::cos(2 * kPi * i / (kFrame - 1)));
     logMags_.assign(bins, 0.0f);
+    newLogMags_.assign(bins, 0.0f);
 }
 
 OnsetEnvelope::~OnsetEnvelope() = default;
@@ -81,15 +82,17 @@ void OnsetEnvelope::FindValues(const std::vector<float>& samples, std::size_t va
             pitchSum += chroma[c];
         for (int c = 0; c < 12; ++c)
             chroma[c] = pitchSum > 0 ? chroma[c] / pitchSum : 0.0f;
+        // The logarithms in a loop of their own, which the compiler vectorises.
+        for (std::size_t k = 1; k < highBins_; ++k)
+            newLogMags_[k] = analysis::LogOnePlus(100.0f * mags_[k]);
         double all = 0, low = 0;
         for (std::size_t k = 1; k < highBins_; ++k) {
-            const float logMag = analysis::LogOnePlus(100.0f * mags_[k]);
-            const float rise = std::max(0.0f, logMag - logMags_[k]);
+            const float rise = std::max(0.0f, newLogMags_[k] - logMags_[k]);
             all += rise;
             if (k < lowBins_)
                 low += rise;
-            logMags_[k] = logMag;
         }
+        logMags_.swap(newLogMags_);
         strength_.push_back(v > 0 ? float(all) : 0.0f);
         low_.push_back(v > 0 ? float(low) : 0.0f);
     }

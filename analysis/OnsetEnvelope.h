@@ -56,7 +56,7 @@ private:
     std::size_t highBins_ = 0, lowBins_ = 0;
     std::vector<int> pitchClass_;   // per bin, -1 outside the chroma range
     std::vector<float> window_;
-    std::vector<float> mags_, logMags_;
+    std::vector<float> mags_, logMags_, newLogMags_;
 
     std::vector<float> strength_;
     std::vector<float> low_;
