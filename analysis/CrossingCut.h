@@ -7,7 +7,15 @@
 #include <cstdint>
 #include <vector>
 
+class SampleSpan;
+
 // samples are mono at rate. Returns the begin in milliseconds within [earliestMs,
 // latestMs] (both at least 0); earliestMs when the song holds none of those samples.
 std::int64_t QuietCutBegin(const std::vector<float>& samples, int rate, std::int64_t earliestMs,
+                           std::int64_t latestMs, std::int64_t lengthMs);
+
+// The same on stretches of the song's own samples: begins holds those of the allowed
+// begins, ends those of the allowed ends (both at the song's rate). A sample neither holds
+// counts as loud, so that the begin lies where both ends were read; latestMs when none.
+std::int64_t QuietCutBegin(const SampleSpan& begins, const SampleSpan& ends, std::int64_t earliestMs,
                            std::int64_t latestMs, std::int64_t lengthMs);

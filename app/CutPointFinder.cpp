@@ -1,5 +1,6 @@
 #include "app/CutPointFinder.h"
 
+#include "analysis/CrossingCut.h"
 #include "analysis/HookFinder.h"
 #include "analysis/SpanDecoder.h"
 #include "strip/CutPoint.h"
@@ -30,20 +31,28 @@ MediaTime CutPointFinder::Settle(MediaTime wanted, MediaTime attackReach)
     return NearestQuietCrossing(wanted);
 }
 
-MediaTime CutPointFinder::NearestQuietCrossing(MediaTime wanted)
+SpanDecoder* CutPointFinder::Decoder()
 {
     const std::string song = song_();
     if (song.empty())
-        return wanted;
+        return nullptr;
+    // The song's decoder is kept from one drag step to the next.
+    if (!decoder_ || decodedSong_ != song) {
+        decoder_.reset();
+        decoder_ = std::make_unique<SpanDecoder>(song);
+        decodedSong_ = song;
+    }
+    return decoder_.get();
+}
+
+MediaTime CutPointFinder::NearestQuietCrossing(MediaTime wanted)
+{
     try {
-        // The song's decoder is kept from one drag step to the next.
-        if (!decoder_ || decodedSong_ != song) {
-            decoder_.reset();
-            decoder_ = std::make_unique<SpanDecoder>(song);
-            decodedSong_ = song;
-        }
+        SpanDecoder* decoder = Decoder();
+        if (!decoder)
+            return wanted;
         const MediaTime from = std::max(MediaTime{}, wanted - kCrossingReach);
-        const auto span = decoder_->Decode(from, wanted + kCrossingReach);
+        const auto span = decoder->Decode(from, wanted + kCrossingReach);
         if (!span)
             return wanted;
         return QuietCutPoint(span->Samples(), span->SampleRate(), span->FirstSample(), wanted);
@@ -51,5 +60,24 @@ MediaTime CutPointFinder::NearestQuietCrossing(MediaTime wanted)
         // A song that cannot be read here any more: the marker goes where it was dragged.
         decoder_.reset();
         return wanted;
+    }
+}
+
+MediaTime CutPointFinder::QuietBeginOfCut(MediaTime begin, MediaTime length, MediaTime earlier)
+{
+    try {
+        SpanDecoder* decoder = Decoder();
+        if (!decoder)
+            return begin;
+        const MediaTime earliest = std::max(MediaTime{}, begin - earlier);
+        // One millisecond more than the ends can be at, so that the last one's sample is in.
+        const auto begins = decoder->Decode(earliest, begin + MediaTime{1});
+        const auto ends = decoder->Decode(earliest + length, begin + length + MediaTime{1});
+        if (!begins || !ends)
+            return begin;
+        return MediaTime{QuietCutBegin(*begins, *ends, earliest.milliseconds, begin.milliseconds, length.milliseconds)};
+    } catch (const std::exception&) {
+        decoder_.reset();
+        return begin;
     }
 }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/CutPointFinder.h"
 #include "app/UserSettings.h"
 #include "app/mainunit.h"
 #include "analysis/SongAnalysis.h"
@@ -27,6 +28,9 @@ namespace {
 const char* const kRingtoneSecondsKey = "Suggest/RingtoneSeconds";
 constexpr int kRingtoneSeconds[] = {20, 30, 40};
 constexpr int kDefaultRingtoneSeconds = 30;
+// How much earlier than suggested a begin may settle at a zero crossing of the song: a
+// suggestion begins just ahead of an attack, which the cut must not lose.
+constexpr MediaTime kCrossingReach{8};
 
 QString ReasonText(const HookFinder::Suggestion& suggestion)
 {
@@ -132,10 +136,14 @@ void TMainForm::SuggestClick()
     // The suggestion is placed to the millisecond, its length exactly the suggested one:
     // whole bars on a steady beat, else the chosen length (shorter only where the song
     // ends first).
+    // Its ends then settle where the song's own wave (not the analysis's reduced copy of
+    // it) lies nearest zero at both, so that the cut never clicks.
     const MediaTime songEnd = SongLength();
-    const MediaTime begin{std::clamp<int64_t>(std::llround(suggestion.begin * MediaTime::kPerSecond), 0,
-                                              songEnd.milliseconds)};
     const MediaTime length{std::llround((suggestion.end - suggestion.begin) * MediaTime::kPerSecond)};
+    MediaTime begin{std::clamp<int64_t>(std::llround(suggestion.begin * MediaTime::kPerSecond), 0,
+                                        songEnd.milliseconds)};
+    if (cutPoints_)
+        begin = cutPoints_->QuietBeginOfCut(begin, length, kCrossingReach);
     const MediaTime end = std::min(begin + length, songEnd);
     FRender->SetBeginTime(begin);
     FRender->SetEndTime(std::max(end, begin));

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
+#include <cstring>
 
 #include "analysis/SongAnalysis.h"
 #include "base/MediaTime.h"
@@ -118,10 +119,14 @@ TEST(SuggestCommand, KeySPutsTheMarkersOnAChorusAndPressingAgainOffersAnotherPla
     EXPECT_TRUE(SelectionInView(*w.form));
     EXPECT_EQ(w.form->sb_status->Caption(),
               SuggestedText(render, QString("the chorus, heard 3 times, %1 bars at 92 BPM").arg(found[0].bars)));
-    // To the millisecond: exactly where the hook finder placed it, exactly the bars' length.
+    // To the millisecond: where the hook finder placed it (or a few milliseconds ahead, at a
+    // zero crossing of the song's wave), exactly the suggested length.
     ASSERT_TRUE(render.BeginExact() && render.EndExact());
-    EXPECT_EQ(render.BeginExact()->milliseconds, std::llround(found[0].begin * 1000));
-    EXPECT_EQ(render.EndExact()->milliseconds, std::llround(found[0].end * 1000));
+    const std::int64_t suggestedBegin = std::llround(found[0].begin * 1000);
+    EXPECT_LE(render.BeginExact()->milliseconds, suggestedBegin);
+    EXPECT_GE(render.BeginExact()->milliseconds, suggestedBegin - 8);
+    EXPECT_EQ(render.EndExact()->milliseconds - render.BeginExact()->milliseconds,
+              std::llround(found[0].end * 1000) - suggestedBegin);
     EXPECT_NEAR(double(render.EndExact()->milliseconds - render.BeginExact()->milliseconds),
                 found[0].bars * 240000.0 / 92, 15.0);
 
@@ -215,4 +220,45 @@ TEST(SuggestCommand, RingtoneLengthComesFromTheMenuAndIsKept)
     QAction* kept = LengthAction(again, "20 s");
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(kept->isChecked());
+}
+
+// The analysis reads the song at a quarter of its rate, mixed to mono; the cut is made
+// from the song itself. Its ends settle where the song's own wave lies nearest zero at
+// both: of the whole milliseconds up to 8 before the suggested begin, the one where the
+// louder of the two end samples is the least loud, the length unchanged. (A 7 kHz whistle
+// over the song, which the analysis does not hear, moves the wave's zero crossings.)
+TEST(SuggestCommand, TheCutEndsAtZeroCrossingsOfTheSongsOwnWave)
+{
+    WindowFixture w;
+    ShowActive(*w.form);
+    const std::string analysed = WriteTestSong(w), song = w.files.file("song44k.wav");
+    ASSERT_TRUE(fixtures::Ffmpeg({"-i", analysed, "-filter_complex",
+                                  "[0:a]aresample=44100[song];sine=f=7000:r=44100,volume=0.3[whistle];"
+                                  "[song][whistle]amix=inputs=2:duration=first:normalize=0",
+                                  "-ac", "2", "-c:a", "pcm_f32le", song}));
+    w.Open(song);
+    ASSERT_TRUE(WaitForHook(*w.form));
+    const auto found = w.form->Analysis()->Finder()->Suggestions(30);
+    ASSERT_FALSE(found.empty());
+    PressS(*w.form);
+    const TWaveRender& render = *w.form->FRender;
+    ASSERT_TRUE(render.BeginExact() && render.EndExact());
+    const std::int64_t suggested = std::llround(found[0].begin * 1000);
+    const std::int64_t length = std::llround(found[0].end * 1000) - suggested;
+    const std::int64_t begin = render.BeginExact()->milliseconds;
+    EXPECT_EQ(render.EndExact()->milliseconds - begin, length);
+    ASSERT_GE(begin, suggested - 8);
+    ASSERT_LE(begin, suggested);
+
+    const std::string raw = w.files.file("song.f32");
+    ASSERT_TRUE(fixtures::Ffmpeg({"-i", song, "-ac", "1", "-f", "f32le", "-c:a", "pcm_f32le", raw}));
+    const std::string bytes = fixtures::ReadFile(raw);
+    std::vector<float> wave(bytes.size() / sizeof(float));
+    std::memcpy(wave.data(), bytes.data(), wave.size() * sizeof(float));
+    auto louderEnd = [&](std::int64_t ms) {
+        const auto at = [&](std::int64_t t) { return std::fabs(wave.at(std::size_t((t * 44100 + 500) / 1000))); };
+        return std::max(at(ms), at(ms + length));
+    };
+    for (std::int64_t ms = suggested - 8; ms <= suggested; ++ms)
+        EXPECT_LE(louderEnd(begin), louderEnd(ms) + 1e-4f) << "at " << ms << " ms, begin " << begin << ", suggested " << suggested;
 }
