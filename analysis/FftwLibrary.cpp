@@ -1,14 +1,10 @@
 #include "analysis/FftwLibrary.h"
 
-#include "base/SharedLibrary.h"
+#include "base/LazyLibraries.h"
 
 #include <fftw3.h>
 
-#include <array>
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
+#include <iterator>
 
 // Every FFTW function the hook finder calls: its result, its name, its parameters and
 // the arguments that pass them on.
@@ -23,86 +19,31 @@ namespace analysis {
 
 namespace {
 
-// The single-precision library of the major version that <fftw3.h> belongs to.
-constexpr const char* kLibraryName = "libfftw3f.so.3";
-
 enum Function {
 #define TALLOWICK_FFTW_INDEX(result, name, parameters, arguments) k_##name,
     TALLOWICK_FFTW_FUNCTIONS(TALLOWICK_FFTW_INDEX)
 #undef TALLOWICK_FFTW_INDEX
-    kFunctionCount
 };
 
-constexpr const char* kFunctionNames[] = {
-#define TALLOWICK_FFTW_NAME(result, name, parameters, arguments) #name,
-    TALLOWICK_FFTW_FUNCTIONS(TALLOWICK_FFTW_NAME)
-#undef TALLOWICK_FFTW_NAME
+// All of them are in the one library.
+constexpr base::LibraryFunction kFunctions[] = {
+#define TALLOWICK_FFTW_ENTRY(result, name, parameters, arguments) {0, #name},
+    TALLOWICK_FFTW_FUNCTIONS(TALLOWICK_FFTW_ENTRY)
+#undef TALLOWICK_FFTW_ENTRY
 };
 
-// What the first load found. The addresses are written before loaded is set, and read
-// only after it is seen set.
-struct LoadState {
-    std::mutex mutex;
-    bool tried = false;
-    std::string error;
-    std::array<void*, kFunctionCount> addresses{};
-    std::atomic<bool> loaded{false};
-};
-
-LoadState& State()
+base::LazyLibraries& Fftw()
 {
-    static LoadState state;
-    return state;
-}
-
-// The library stays open for the life of the process.
-std::string Load(std::array<void*, kFunctionCount>& addresses)
-{
-    std::string why;
-    void* library = base::OpenSharedLibrary(kLibraryName, why);
-    if (!library)
-        return why;
-    for (int i = 0; i < kFunctionCount; ++i) {
-        addresses[i] = base::FindSharedFunction(library, kLibraryName, kFunctionNames[i], why);
-        if (!addresses[i])
-            return why;
-    }
-    return {};
-}
-
-void* Address(Function function)
-{
-    LoadState& state = State();
-    if (!state.loaded.load(std::memory_order_acquire)) {
-        std::string error;
-        if (!LoadFftw(&error)) {
-            std::fprintf(stderr, "FFTW cannot be loaded (%s); %s cannot be called.\n", error.c_str(),
-                         kFunctionNames[function]);
-            std::abort();
-        }
-    }
-    return state.addresses[function];
+    // The single-precision library of the major version that <fftw3.h> belongs to.
+    static base::LazyLibraries fftw("FFTW", {"libfftw3f.so.3"}, {std::begin(kFunctions), std::end(kFunctions)});
+    return fftw;
 }
 
 }  // namespace
 
 bool LoadFftw(std::string* error)
 {
-    LoadState& state = State();
-    if (state.loaded.load(std::memory_order_acquire))
-        return true;
-    std::lock_guard<std::mutex> lock(state.mutex);
-    if (!state.tried) {
-        state.tried = true;
-        state.error = Load(state.addresses);
-        if (state.error.empty())
-            state.loaded.store(true, std::memory_order_release);
-    }
-    if (state.error.empty())
-        return true;
-    if (error)
-        *error = state.error;
-    return false;
+    return Fftw().Load(error);
 }
 
 }  // namespace analysis
@@ -112,7 +53,7 @@ bool LoadFftw(std::string* error)
 #define TALLOWICK_FFTW_FORWARD(result, name, parameters, arguments)                          \
     extern "C" result name parameters                                                      \
     {                                                                                      \
-        return reinterpret_cast<decltype(&name)>(analysis::Address(analysis::k_##name)) arguments; \
+        return reinterpret_cast<decltype(&name)>(analysis::Fftw().Function(analysis::k_##name)) arguments; \
     }
 TALLOWICK_FFTW_FUNCTIONS(TALLOWICK_FFTW_FORWARD)
 #undef TALLOWICK_FFTW_FORWARD

@@ -4,21 +4,19 @@
 #include "audio/AudioDecoder.h"
 #include "audio/AudioOutput.h"
 #include "audio/LoopedDecoding.h"
-#include "base/UniqueFd.h"
+#include "platform/MainLoopWakeUp.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
-#include <QSocketNotifier>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
-#include <sys/eventfd.h>
+#include <optional>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -135,10 +133,22 @@ std::unique_ptr<AudioDecoder> TMediaPlayer::OpenDecoder(const QString& fileName)
     openJob_ = job;
     const std::string path = QFile::encodeName(fileName).toStdString();
     QPointer<TMediaPlayer> self(this);
-    // The thread tells that it has finished through an event file descriptor rather than
-    // through Qt's event queue, and everything it made is handed over by joining it.
-    const base::UniqueFd finished(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-    std::thread opening([job, path, fd = finished.get()] {
+    // The thread tells that it has finished through the main loop's descriptor rather than
+    // through Qt's event queue, and everything it made is handed over by joining it. Like
+    // the MPEG reader's scan, the wait handles the window's events; without an application
+    // (or a descriptor to wake it) there are none to handle.
+    std::optional<QEventLoop> waiting;
+    std::optional<MainLoopWakeUp> finished;
+    if (QCoreApplication::instance()) {
+        waiting.emplace();
+        finished.emplace([&finished, &waiting] {
+            // Once is enough: a later Open's loop may be running inside this one.
+            finished->Stop();
+            waiting->quit();
+        });
+    }
+    const int wakeUp = finished && finished->valid() ? finished->handle() : -1;
+    std::thread opening([job, path, wakeUp] {
         try {
             job->decoder = std::make_unique<AudioDecoder>(path, job->cancel);
         } catch (const AudioDecoderError& error) {
@@ -147,23 +157,11 @@ std::unique_ptr<AudioDecoder> TMediaPlayer::OpenDecoder(const QString& fileName)
         } catch (const std::bad_alloc&) {
             job->error = media::ErrorText(AVERROR(ENOMEM));
         }
-        const std::uint64_t one = 1;
-        while (fd >= 0 && write(fd, &one, sizeof one) < 0 && errno == EINTR) {
-        }
+        if (wakeUp >= 0)
+            MainLoopWakeUp::Signal(wakeUp);
     });
-    // Like the MPEG reader's scan, the wait handles the window's events; without an
-    // application (or a descriptor to wake it) there are none to handle.
-    if (QCoreApplication::instance() && finished.valid()) {
-        QEventLoop waiting;
-        QSocketNotifier notifier(finished.get(), QSocketNotifier::Read);
-        QObject::connect(&notifier, &QSocketNotifier::activated, &waiting, [&notifier, &waiting] {
-            // Once is enough: the descriptor stays readable, and a later Open's loop may be
-            // running inside this one.
-            notifier.setEnabled(false);
-            waiting.quit();
-        });
-        waiting.exec();
-    }
+    if (wakeUp >= 0)
+        waiting->exec();
     opening.join();
 
     // Closed, destroyed or overtaken by a later Open while waiting: this open gives way.

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -119,29 +118,27 @@ void TMouseEffectImage::SetDownPicture(const TPicture& picture)
     downPicture_ = picture;
 }
 
-void TMouseEffectImage::enterEvent(QEnterEvent* event)
+void TMouseEffectImage::Raise(const MouseMoment& moment)
 {
-    if (!designMode_)
-        SetPicture(overPicture_);
-    TImage::enterEvent(event);
-}
-
-void TMouseEffectImage::leaveEvent(QEvent* event)
-{
-    SetPicture(originPicture_);
-    TImage::leaveEvent(event);
-}
-
-void TMouseEffectImage::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        SetPicture(downPicture_);
-    TImage::mousePressEvent(event);
-}
-
-void TMouseEffectImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && !revertOnLeave_)
+    switch (moment.kind) {
+    case MouseMoment::Enter:
+        if (!designMode_)
+            SetPicture(overPicture_);
+        break;
+    case MouseMoment::Leave:
         SetPicture(originPicture_);
-    TImage::mouseReleaseEvent(event);
+        break;
+    case MouseMoment::Press:
+        if (moment.button == Qt::LeftButton)
+            SetPicture(downPicture_);
+        break;
+    case MouseMoment::Release:
+        if (moment.button == Qt::LeftButton && !revertOnLeave_)
+            SetPicture(originPicture_);
+        break;
+    case MouseMoment::DoublePress:  // the second press of a double click shows no pressed picture
+    case MouseMoment::Move:
+        break;
+    }
+    TImage::Raise(moment);
 }

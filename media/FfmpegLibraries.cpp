@@ -1,13 +1,11 @@
 #include "media/FfmpegLibraries.h"
 
-#include "base/SharedLibrary.h"
+#include "base/LazyLibraries.h"
 
-#include <array>
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -110,82 +108,41 @@ namespace media {
 
 namespace {
 
-enum Library { avutil, swresample, avcodec, avformat, kLibraryCount };
+enum Library { avutil, swresample, avcodec, avformat };
 
 enum Function {
 #define TALLOWICK_FFMPEG_INDEX(library, result, name, parameters, arguments) k_##name,
     TALLOWICK_FFMPEG_FUNCTIONS(TALLOWICK_FFMPEG_INDEX)
 #undef TALLOWICK_FFMPEG_INDEX
-    kFunctionCount
 };
 
-struct FunctionEntry {
-    Library library;
-    const char* name;
-};
-
-constexpr FunctionEntry kFunctions[] = {
+constexpr base::LibraryFunction kFunctions[] = {
 #define TALLOWICK_FFMPEG_ENTRY(library, result, name, parameters, arguments) {library, #name},
     TALLOWICK_FFMPEG_FUNCTIONS(TALLOWICK_FFMPEG_ENTRY)
 #undef TALLOWICK_FFMPEG_ENTRY
 };
-static_assert(sizeof kFunctions / sizeof kFunctions[0] == kFunctionCount);
 
 #define TALLOWICK_STRINGIFY2(x) #x
 #define TALLOWICK_STRINGIFY(x) TALLOWICK_STRINGIFY2(x)
 
-// What the first load found. The addresses are written before loaded is set, and read
-// only after it is seen set.
-struct LoadState {
-    std::mutex mutex;
-    bool tried = false;
-    std::string error;
-    FfmpegLibraryNames names = DefaultFfmpegLibraryNames();
-    std::array<void*, kFunctionCount> addresses{};
-    std::atomic<bool> loaded{false};
-};
-
-LoadState& State()
+// In the order of enum Library, which is the order they are opened in.
+std::vector<std::string> Sonames(const FfmpegLibraryNames& names)
 {
-    static LoadState state;
-    return state;
+    return {names.avutil, names.swresample, names.avcodec, names.avformat};
 }
 
-// Opens the libraries and finds every function; the reason when something is missing.
-// The libraries stay open for the life of the process.
-std::string Load(const FfmpegLibraryNames& names, std::array<void*, kFunctionCount>& addresses)
+void QuietLog()
 {
-    const std::array<const std::string*, kLibraryCount> sonames = {&names.avutil, &names.swresample, &names.avcodec,
-                                                                   &names.avformat};
-    std::array<void*, kLibraryCount> handles{};
-    std::string why;
-    for (int i = 0; i < kLibraryCount; ++i) {
-        handles[i] = base::OpenSharedLibrary(*sonames[i], why);
-        if (!handles[i])
-            return why;
-    }
-    for (int i = 0; i < kFunctionCount; ++i) {
-        const int library = kFunctions[i].library;
-        addresses[i] = base::FindSharedFunction(handles[library], *sonames[library], kFunctions[i].name, why);
-        if (!addresses[i])
-            return why;
-    }
-    return {};
+    // What the decoders and muxers have to say reaches the user through the callers' own
+    // errors; their running commentary has no place on a terminal.
+    av_log_set_level(AV_LOG_QUIET);
 }
 
-// The address of a function, loading the libraries first if nothing has yet.
-void* Address(Function function)
+base::LazyLibraries& Ffmpeg()
 {
-    LoadState& state = State();
-    if (!state.loaded.load(std::memory_order_acquire)) {
-        std::string error;
-        if (!LoadFfmpeg(&error)) {
-            std::fprintf(stderr, "The FFmpeg libraries cannot be loaded (%s); %s cannot be called.\n", error.c_str(),
-                         kFunctions[function].name);
-            std::abort();
-        }
-    }
-    return state.addresses[function];
+    static base::LazyLibraries ffmpeg("The FFmpeg libraries", Sonames(DefaultFfmpegLibraryNames()),
+                                      {std::begin(kFunctions), std::end(kFunctions)}, QuietLog);
+    return ffmpeg;
 }
 
 }  // namespace
@@ -200,25 +157,7 @@ FfmpegLibraryNames DefaultFfmpegLibraryNames()
 
 bool LoadFfmpeg(std::string* error)
 {
-    LoadState& state = State();
-    if (state.loaded.load(std::memory_order_acquire))
-        return true;
-    std::lock_guard<std::mutex> lock(state.mutex);
-    if (!state.tried) {
-        state.tried = true;
-        state.error = Load(state.names, state.addresses);
-        if (state.error.empty()) {
-            state.loaded.store(true, std::memory_order_release);
-            // What the decoders and muxers have to say reaches the user through the
-            // callers' own errors; their running commentary has no place on a terminal.
-            av_log_set_level(AV_LOG_QUIET);
-        }
-    }
-    if (state.error.empty())
-        return true;
-    if (error)
-        *error = state.error;
-    return false;
+    return Ffmpeg().Load(error);
 }
 
 void StartLoadingFfmpeg()
@@ -232,17 +171,12 @@ void StartLoadingFfmpeg()
 
 bool FfmpegLoaded()
 {
-    return State().loaded.load(std::memory_order_acquire);
+    return Ffmpeg().Loaded();
 }
 
 bool UseFfmpegLibraryNames(const FfmpegLibraryNames& names)
 {
-    LoadState& state = State();
-    std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.tried)
-        return false;
-    state.names = names;
-    return true;
+    return Ffmpeg().UseSonames(Sonames(names));
 }
 
 }  // namespace media
@@ -252,7 +186,7 @@ bool UseFfmpegLibraryNames(const FfmpegLibraryNames& names)
 #define TALLOWICK_FFMPEG_FORWARD(library, result, name, parameters, arguments)                     \
     extern "C" result name parameters                                                            \
     {                                                                                            \
-        return reinterpret_cast<decltype(&name)>(media::Address(media::k_##name)) arguments;      \
+        return reinterpret_cast<decltype(&name)>(media::Ffmpeg().Function(media::k_##name)) arguments;      \
     }
 TALLOWICK_FFMPEG_FUNCTIONS(TALLOWICK_FFMPEG_FORWARD)
 #undef TALLOWICK_FFMPEG_FORWARD

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QPainter>
 
 class TPicture::PendingFile {
@@ -100,12 +99,7 @@ const QImage& TPicture::ImageFor(qreal devicePixelRatio) const
     return devicePixelRatio > 1 && !DoubleImage().isNull() ? DoubleImage() : Image();
 }
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
-{
-    // Move events are raised whether or not a button is held, as the window's
-    // hover and drag handlers need them.
-    setMouseTracking(true);
-}
+TImage::TImage(QWidget* parent) : MouseControl<QWidget>(parent, QtMouseHandlers::Skipped) {}
 
 TImage::~TImage() = default;
 
@@ -192,47 +186,34 @@ void TImage::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, picture_.ImageFor(devicePixelRatioF()));
 }
 
-void TImage::mousePressEvent(QMouseEvent* event)
+void TImage::Raise(const MouseMoment& moment)
 {
-    click_.Press(*event);
-    const QPoint pos = event->position().toPoint();
-    emit MouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
-}
-
-void TImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    const QPoint pos = event->position().toPoint();
-    const bool click = click_.Release(*event, rect());
-    // The click comes before the mouse-up event, as a click handler may show a modal dialog
-    // whose loop must not see a half-finished release.
-    if (click)
-        emit Click();
-    emit MouseUp(event->button(), event->modifiers(), pos.x(), pos.y());
-}
-
-void TImage::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click raises a double-click event and a mouse-down
-    // event, but its release is no click.
-    click_.DoubleClick();
-    const QPoint pos = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        emit DblClick();
-    emit MouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
-}
-
-void TImage::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint pos = event->position().toPoint();
-    emit MouseMove(event->buttons(), event->modifiers(), pos.x(), pos.y());
-}
-
-void TImage::enterEvent(QEnterEvent*)
-{
-    emit MouseEnter();
-}
-
-void TImage::leaveEvent(QEvent*)
-{
-    emit MouseLeave();
+    switch (moment.kind) {
+    case MouseMoment::Press:
+        emit MouseDown(moment.button, moment.modifiers, moment.x, moment.y);
+        break;
+    case MouseMoment::DoublePress:
+        // The second press of a double click raises a double-click event and a mouse-down
+        // event, but its release is no click.
+        if (moment.button == Qt::LeftButton)
+            emit DblClick();
+        emit MouseDown(moment.button, moment.modifiers, moment.x, moment.y);
+        break;
+    case MouseMoment::Release:
+        // The click comes before the mouse-up event, as a click handler may show a modal
+        // dialog whose loop must not see a half-finished release.
+        if (moment.click)
+            emit Click();
+        emit MouseUp(moment.button, moment.modifiers, moment.x, moment.y);
+        break;
+    case MouseMoment::Move:
+        emit MouseMove(moment.buttons, moment.modifiers, moment.x, moment.y);
+        break;
+    case MouseMoment::Enter:
+        emit MouseEnter();
+        break;
+    case MouseMoment::Leave:
+        emit MouseLeave();
+        break;
+    }
 }

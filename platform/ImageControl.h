@@ -1,15 +1,16 @@
 #pragma once
 // The image control: a widget that shows one picture from its top-left corner, cut to
 // its own size, optionally sizing itself to the picture. It raises click and mouse
-// events with positions in its own coordinates. Its picture keeps the format it was
-// made in (JPEG or bitmap), because the skin cares which one it holds.
+// events with positions in its own coordinates (MouseControl), and keeps them: its
+// parent does not see them. Its picture keeps the format it was made in (JPEG or
+// bitmap), because the skin cares which one it holds.
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 #include "platform/Canvas.h"
-#include "platform/ClickTracker.h"
+#include "platform/MouseControl.h"
 
 enum class PictureFormat { None, Jpeg, Bitmap };
 
@@ -53,7 +54,7 @@ private:
     std::shared_ptr<PendingFile> pendingDouble_;
 };
 
-class TImage : public QWidget {
+class TImage : public MouseControl<QWidget> {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
@@ -89,12 +90,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void Raise(const MouseMoment& moment) override;
 
 private:
     void ApplyAutoSize();
@@ -104,6 +100,5 @@ private:
     bool autoSize_ = false;
     QString hint_;
     bool showHint_ = true;
-    ClickTracker click_;
     std::unique_ptr<TCanvas> canvas_;
 };

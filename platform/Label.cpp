@@ -1,18 +1,16 @@
 #include "platform/Label.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/Canvas.h"
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent)
+TLabel::TLabel(QWidget* parent) : MouseControl<QLabel>(parent, QtMouseHandlers::RunAfter)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
-    setMouseTracking(true);
     // Mnemonics are not part of these texts: an ampersand shows as itself.
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
@@ -94,35 +92,15 @@ void TLabel::changeEvent(QEvent* event)
         FitWidth();
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event)
+void TLabel::Raise(const MouseMoment& moment)
 {
-    click_.Press(*event);
-    QLabel::mousePressEvent(event);
-}
-
-void TLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (click_.Release(*event, rect()))
+    // A label raises no events of its own for a press or an enter.
+    if (moment.kind == MouseMoment::Release && moment.click)
         emit Click();
-    QLabel::mouseReleaseEvent(event);
-}
-
-void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
+    else if (moment.kind == MouseMoment::DoublePress && moment.button == Qt::LeftButton)
         emit DoubleClick();
-    QLabel::mouseDoubleClickEvent(event);
-}
-
-void TLabel::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint pos = event->position().toPoint();
-    emit MouseMove(event->buttons(), event->modifiers(), pos.x(), pos.y());
-    QLabel::mouseMoveEvent(event);
-}
-
-void TLabel::leaveEvent(QEvent* event)
-{
-    emit MouseLeave();
-    QLabel::leaveEvent(event);
+    else if (moment.kind == MouseMoment::Move)
+        emit MouseMove(moment.buttons, moment.modifiers, moment.x, moment.y);
+    else if (moment.kind == MouseMoment::Leave)
+        emit MouseLeave();
 }

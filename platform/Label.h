@@ -3,12 +3,13 @@
 // label cuts its text at its right edge, or, with middle elision on, shortens it in the
 // middle with an ellipsis while keeping a tail of it whole (a file's name after its
 // folder); Caption() is always the whole text. With AutoSize on, the label's width
-// follows its text and it grows to the right from its left edge.
+// follows its text and it grows to the right from its left edge. Its mouse events go on
+// to its parent as well (MouseControl).
 #include <QLabel>
 
-#include "platform/ClickTracker.h"
+#include "platform/MouseControl.h"
 
-class TLabel : public QLabel {
+class TLabel : public MouseControl<QLabel> {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -44,11 +45,7 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void Raise(const MouseMoment& moment) override;
 
 private:
     void FitWidth();
@@ -57,6 +54,5 @@ private:
     bool elideMiddle_ = false;
     int keptHead_ = 0;
     int keptTail_ = 0;
-    ClickTracker click_;
     unsigned int fontColor_ = 0x000000;
 };
