@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "analysis/MonoResampler.h"
 #include "analysis/SongFeatures.h"
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 // How often the decoding thread hands its levels over.
 constexpr auto kBatchInterval = std::chrono::milliseconds(100);
 // The mono samples go to the finding thread in pieces of at least this many (about a
-// third of a second): enough for a few frames each, few enough wake-ups.
-constexpr std::size_t kMonoPiece = 4096;
+// third of a second at 48 kHz): enough for a few frames each, few enough wake-ups.
+constexpr std::size_t kMonoPiece = 16384;
 
 }  // namespace
 
@@ -29,7 +30,13 @@ struct SongAnalysis::Shared {
     std::mutex mutex;
     std::condition_variable samplesCame;
 
-    std::vector<float> mono;
+    // The song mixed to mono at its own rate, in pieces of one rate each; the finding
+    // thread brings it to the analysis's rate, which spares the decoding thread that work.
+    struct MonoPiece {
+        int rate = 0;
+        std::vector<float> samples;
+    };
+    std::vector<MonoPiece> mono;
     bool monoEnded = false;
     std::optional<Outcome> passOutcome;
 
@@ -59,14 +66,15 @@ void Decode(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::stri
         MainLoopWakeUp::Signal(wakeUp);
         lastHandOver = std::chrono::steady_clock::now();
     };
-    std::vector<float> mono;
+    SongAnalysis::Shared::MonoPiece mono;
     auto handMono = [&](bool ended) {
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
-            shared->mono.insert(shared->mono.end(), mono.begin(), mono.end());
+            if (!mono.samples.empty())
+                shared->mono.push_back(std::move(mono));
             shared->monoEnded = shared->monoEnded || ended;
         }
-        mono.clear();
+        mono = {};
         shared->samplesCame.notify_one();
     };
 
@@ -78,10 +86,13 @@ void Decode(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::stri
                 handLevels();
         });
     pass.Mono(
-        HookFinder::kSampleRate,
-        [&](const float* samples, std::size_t count) {
-            mono.insert(mono.end(), samples, samples + count);
-            if (mono.size() >= kMonoPiece)
+        SongPass::kSourceRate,
+        [&](const float* samples, std::size_t count, int rate) {
+            if (rate != mono.rate && !mono.samples.empty())
+                handMono(false);
+            mono.rate = rate;
+            mono.samples.insert(mono.samples.end(), samples, samples + count);
+            if (mono.samples.size() >= kMonoPiece)
                 handMono(false);
         },
         [&] { handMono(true); });
@@ -112,7 +123,9 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, double ringtoneSe
     SongAnalysis::Suggestions suggestions;
     try {
         SongFeatures features(HookFinder::kSampleRate);
-        std::vector<float> taken;
+        MonoResampler resampler(HookFinder::kSampleRate);
+        std::vector<SongAnalysis::Shared::MonoPiece> taken;
+        std::vector<float> resampled;
         bool ended = false;
         std::optional<Outcome> passOutcome;
         while (!ended && !cancel->load()) {
@@ -127,8 +140,13 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, double ringtoneSe
                 if (!shared->monoEnded)
                     passOutcome = shared->passOutcome;
             }
-            features.Add(taken.data(), taken.size(), cancel);
+            for (const auto& piece : taken)
+                resampler.AddMono(piece.samples.data(), int(piece.samples.size()), piece.rate, resampled);
+            if (ended)
+                resampler.Flush(resampled);
+            features.Add(resampled.data(), resampled.size(), cancel);
             taken.clear();
+            resampled.clear();
         }
         if (cancel->load()) {
             outcome = Outcome::Cancelled;

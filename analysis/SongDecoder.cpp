@@ -11,7 +11,7 @@ SongDecoder::Outcome SongDecoder::Run(std::vector<float>& samples)
 {
     samples.clear();
     const Outcome outcome = SongPass(path_, cancel_)
-                                .Mono(sampleRate_, [&samples](const float* more, std::size_t count) {
+                                .Mono(sampleRate_, [&samples](const float* more, std::size_t count, int) {
                                     samples.insert(samples.end(), more, more + count);
                                 })
                                 .Run();

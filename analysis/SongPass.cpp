@@ -169,16 +169,17 @@ bool Cancelled(const media::CancelFlag& cancel)
     return cancel && cancel->load(std::memory_order_relaxed);
 }
 
-// The song's first samples, mixed to mono, handed to the sink up to a limit.
+// The song's first samples, mixed to mono, handed to the sink up to a limit in seconds.
 class MonoFeed {
 public:
     MonoFeed(int rate, double seconds, const SongPass::MonoSink& sink, const std::function<void()>& ended)
-        : resampler_(rate), sink_(sink), ended_(ended), limit_(std::size_t(std::max(seconds, 0.0) * rate))
+        : resampler_(rate), sink_(sink), ended_(ended), limitSeconds_(std::max(seconds, 0.0)),
+          ownRate_(rate == SongPass::kSourceRate)
     {
     }
 
-    bool Full() const { return given_ >= limit_; }
-    bool AnyGiven() const { return given_ > 0; }
+    bool Full() const { return full_; }
+    bool AnyGiven() const { return any_; }
 
     // Converts a decoded frame; a frame the converter cannot take is left out, as a
     // damaged packet is.
@@ -186,6 +187,11 @@ public:
     {
         if (Full())
             return;
+        // At the song's own rate, what was converted at the old rate goes out first.
+        if (ownRate_ && resampler_.OutputRate() > 0 && frame.sample_rate != resampler_.OutputRate()) {
+            resampler_.Flush(buffer_);
+            Hand();
+        }
         resampler_.Add(frame, buffer_);
         Hand();
     }
@@ -203,20 +209,39 @@ public:
 private:
     void Hand()
     {
-        const std::size_t count = std::min(buffer_.size(), limit_ - given_);
-        if (count > 0)
-            sink_(buffer_.data(), count);
-        given_ += count;
+        const int rate = resampler_.OutputRate();
+        if (buffer_.empty() || rate <= 0)
+            return;
+        if (rate != rate_) {
+            secondsBefore_ += double(givenAtRate_) / std::max(rate_, 1);
+            givenAtRate_ = 0;
+            rate_ = rate;
+        }
+        const std::int64_t room = std::llround((limitSeconds_ - secondsBefore_) * rate) - givenAtRate_;
+        const std::size_t count = std::min(buffer_.size(), std::size_t(std::max<std::int64_t>(room, 0)));
+        if (count > 0) {
+            sink_(buffer_.data(), count, rate);
+            any_ = true;
+        }
+        givenAtRate_ += std::int64_t(count);
         buffer_.clear();
-        if (count > 0 && Full() && ended_)
-            ended_();
+        if (std::int64_t(count) >= room) {
+            full_ = true;
+            if (ended_)
+                ended_();
+        }
     }
 
     MonoResampler resampler_;
     const SongPass::MonoSink& sink_;
     const std::function<void()>& ended_;
-    std::size_t limit_;
-    std::size_t given_ = 0;
+    double limitSeconds_;
+    bool ownRate_;                   // at the song's own rate
+    int rate_ = 0;                   // of the samples handed over last
+    double secondsBefore_ = 0;       // handed over at earlier rates
+    std::int64_t givenAtRate_ = 0;   // handed over at this rate
+    bool any_ = false;
+    bool full_ = false;
     std::vector<float> buffer_;
 };
 
@@ -438,7 +463,7 @@ SongPass& SongPass::Levels(int columnsPerSecond, LevelSink sink)
 
 SongPass& SongPass::Mono(int sampleRate, MonoSink sink, std::function<void()> ended)
 {
-    monoRate_ = std::max(sampleRate, 1);
+    monoRate_ = std::max(sampleRate, kSourceRate);
     monoSink_ = std::move(sink);
     monoEnded_ = std::move(ended);
     return *this;

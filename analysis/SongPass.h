@@ -29,8 +29,10 @@ public:
     static constexpr double kMonoSeconds = 20 * 60;
     // Receives the levels of the next columns, in order, from column 0.
     using LevelSink = std::function<void(const Level* levels, std::size_t count)>;
-    // Receives the next mono samples, in order, from the first.
-    using MonoSink = std::function<void(const float* samples, std::size_t count)>;
+    // Receives the next mono samples, in order, from the first, and their rate.
+    using MonoSink = std::function<void(const float* samples, std::size_t count, int rate)>;
+    // Mono samples at the song's own rate, as its frames come (a song may change rate).
+    static constexpr int kSourceRate = 0;
 
     enum class Outcome {
         Complete,   // all that was asked for was handed to the sinks
@@ -42,7 +44,7 @@ public:
 
     // Asks for the levels of columns of 1/columnsPerSecond second.
     SongPass& Levels(int columnsPerSecond, LevelSink sink);
-    // Asks for the mono samples at the given rate. `ended`, if given, is called once no
+    // Asks for the mono samples at the given rate (or kSourceRate). `ended`, if given, is called once no
     // more will come (the song or its first kMonoSeconds are through), which may be long
     // before the levels are.
     SongPass& Mono(int sampleRate, MonoSink sink, std::function<void()> ended = nullptr);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "analysis/ColumnLevels.h"
+#include "analysis/MonoResampler.h"
 #include "analysis/SongDecoder.h"
 #include "analysis/SongPass.h"
 #include "support/Fixtures.h"
@@ -168,7 +169,7 @@ TEST(SongPass, MonoSamplesComeFromTheSamePassAsTheLevels)
                              .Levels(kColumnsPerSecond, [&](const ColumnLevels::Level* level, std::size_t count) {
                                  levels.insert(levels.end(), level, level + count);
                              })
-                             .Mono(kRate, [&](const float*, std::size_t count) { samples += count; },
+                             .Mono(kRate, [&](const float*, std::size_t count, int) { samples += count; },
                                    [&] {
                                        ++ends;
                                        samplesAtEnd = samples;
@@ -200,11 +201,45 @@ TEST(SongPass, WholeFilesGiveTheSameLevelsWithMonoSamplesOrWithout)
                              .Levels(kColumnsPerSecond, [&](const ColumnLevels::Level* level, std::size_t count) {
                                  levels.insert(levels.end(), level, level + count);
                              })
-                             .Mono(8000, [&](const float* s, std::size_t count) { mono.insert(mono.end(), s, s + count); })
+                             .Mono(8000, [&](const float* s, std::size_t count, int) { mono.insert(mono.end(), s, s + count); })
                              .Run();
     ASSERT_EQ(outcome, SongPass::Outcome::Complete);
     EXPECT_EQ(levels, Analyse(path).levels);
     std::vector<float> alone;
     ASSERT_EQ(SongDecoder(path, 8000).Run(alone), SongDecoder::Outcome::Complete);
     EXPECT_EQ(mono, alone);
+}
+
+TEST(SongPass, MonoAtTheSongsOwnRateResampledApartIsTheSameAsAtOnce)
+{
+    // The window mixes to mono on the decoding thread and resamples on another: the samples
+    // are those of both at once, also where the mix goes beyond full scale (clamped once,
+    // after the resampling).
+    fixtures::ScratchDir dir;
+    const std::string path = dir.file("loud.mp3");
+    ASSERT_TRUE(fixtures::Ffmpeg({"-f", "lavfi", "-i", "aevalsrc='0.95*sin(2*PI*440*t)|0.95*sin(2*PI*440*t+0.3)':s=44100:d=8",
+                                  "-c:a", "libmp3lame", path}));
+    std::vector<float> atOnce;
+    ASSERT_EQ(SongDecoder(path, 11025).Run(atOnce), SongDecoder::Outcome::Complete);
+    MonoResampler resampler(11025);
+    std::vector<float> apart;
+    int rate = 0;
+    const auto outcome = SongPass(path)
+                             .Mono(SongPass::kSourceRate,
+                                   [&](const float* samples, std::size_t count, int at) {
+                                       rate = at;
+                                       resampler.AddMono(samples, int(count), at, apart);
+                                   })
+                             .Run();
+    ASSERT_EQ(outcome, SongPass::Outcome::Complete);
+    resampler.Flush(apart);
+    EXPECT_EQ(rate, 44100);
+    ASSERT_EQ(apart.size(), atOnce.size());
+    float most = 0, farthest = 0;
+    for (std::size_t i = 0; i < apart.size(); ++i) {
+        most = std::max(most, std::fabs(atOnce[i]));
+        farthest = std::max(farthest, std::fabs(apart[i] - atOnce[i]));
+    }
+    EXPECT_EQ(most, 1.0f) << "the mix reaches beyond full scale";
+    EXPECT_LE(farthest, 1e-6f);
 }
