@@ -1,5 +1,7 @@
 // The strip levels of a 60-minute 128 kbit/s MP3 against decoding the same file with
-// `ffmpeg -threads 1 -i FILE -f null -`, in the same run (goal: at most half its time).
+// `ffmpeg -threads 1 -i FILE -f null -`, in the same run (goal: at most half its time);
+// beside them, the levels as the window's pass finds them while it also mixes the song's
+// first 20 minutes to mono for the hook.
 //
 //   level_analysis_bench [FILE]
 //
@@ -8,6 +10,7 @@
 // removed at the end. Each side runs three times; the best wall time of each is compared,
 // and CPU times are printed beside them.
 #include "analysis/ColumnLevels.h"
+#include "analysis/SongPass.h"
 
 #include <algorithm>
 #include <chrono>
@@ -66,15 +69,20 @@ Times TimeFfmpeg(const std::string& file)
     return best;
 }
 
-Times TimeLevels(const std::string& file, std::size_t& columns)
+// The levels alone, or (withMono) as the window's decoding thread finds them: in the pass
+// that also mixes the song's first 20 minutes to mono for its hook.
+Times TimeLevels(const std::string& file, std::size_t& columns, bool withMono)
 {
     Times best;
     for (int run = 0; run < kRuns; ++run) {
         columns = 0;
         const double cpuBefore = SelfCpu();
         const auto start = std::chrono::steady_clock::now();
-        ColumnLevels levels(file, kColumnsPerSecond);
-        const auto outcome = levels.Run([&columns](const ColumnLevels::Level*, std::size_t count) { columns += count; });
+        SongPass pass(file);
+        pass.Levels(kColumnsPerSecond, [&columns](const ColumnLevels::Level*, std::size_t count) { columns += count; });
+        if (withMono)
+            pass.Mono(SongPass::kSourceRate, [](const float*, std::size_t, int) {});
+        const auto outcome = pass.Run();
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
         if (outcome != ColumnLevels::Outcome::Complete) {
             std::fprintf(stderr, "the level analysis failed\n");
@@ -112,12 +120,15 @@ int main(int argc, char** argv)
     }
     std::size_t columns = 0;
     const Times ffmpeg = TimeFfmpeg(file);
-    const Times levels = TimeLevels(file, columns);
+    const Times levels = TimeLevels(file, columns, false);
+    const Times window = TimeLevels(file, columns, true);
     std::printf("file: %s\n", file.c_str());
     std::printf("ffmpeg -threads 1 -f null:  wall %.3f s  cpu %.3f s\n", ffmpeg.wall, ffmpeg.cpu);
     std::printf("strip levels (%zu columns): wall %.3f s  cpu %.3f s\n", columns, levels.wall, levels.cpu);
     std::printf("ratio levels / ffmpeg:      wall %.2f  cpu %.2f  (goal: at most 0.50)\n", levels.wall / ffmpeg.wall,
                 levels.cpu / ffmpeg.cpu);
+    std::printf("levels with the hook's mono (the window's pass): wall %.3f s  cpu %.3f s  ratio wall %.2f  cpu %.2f\n",
+                window.wall, window.cpu, window.wall / ffmpeg.wall, window.cpu / ffmpeg.cpu);
     if (!folder.empty())
         std::filesystem::remove_all(folder);
     return 0;
