@@ -162,6 +162,10 @@ bool LoadFfmpeg(std::string* error)
 
 void StartLoadingFfmpeg()
 {
+    // The load state is made first, so that it outlives the thread's joining at exit:
+    // statics end in the reverse order of their making, and a window closed while the
+    // libraries still load must not have the thread load into an ended state.
+    Ffmpeg();
     // Made on the first call and ended with the program's other statics, after the load.
     static struct Loading {
         std::thread thread{[] { LoadFfmpeg(); }};
