@@ -2,13 +2,13 @@
 
 #include "analysis/FastLog.h"
 #include "analysis/FourierMagnitudes.h"
+#include "analysis/FrameTables.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Chroma is taken from the range where the notes of chords and melodies lie.
 constexpr double kChromaLow = 60, kChromaHigh = 2000;
 constexpr double kBandLow = 60, kBandHigh = 5000;
@@ -22,23 +22,17 @@ HookFrames::HookFrames(int rate)
 {
     const std::size_t bins = kFrame / 2 + 1;
     const double binHz = double(rate_) / kFrame;
-    pitchClass_.assign(bins, -1);
+    pitchClass_ = analysis::PitchClassesOfBins(kFrame, rate_, kChromaLow, kChromaHigh);
     band_.assign(bins, -1);
     const double bandHigh = std::min(kBandHigh, rate_ / 2.0);
     for (std::size_t k = 1; k < bins; ++k) {
         const double hz = double(k) * binHz;
-        if (hz >= kChromaLow && hz <= kChromaHigh) {
-            const long midi = std::lround(12.0 * std::log2(hz / 440.0)) + 69;
-            pitchClass_[k] = int(((midi % 12) + 12) % 12);
-        }
         if (hz >= kBandLow && hz < bandHigh)
             band_[k] = std::min(kBands - 1, int(kBands * std::log(hz / kBandLow) / std::log(bandHigh / kBandLow)));
         if (hz <= kFluxHigh)
             fluxBins_ = k + 1;
     }
-    window_.resize(kFrame);
-    for (int i = 0; i < kFrame; ++i)
-        window_[std::size_t(i)] = float(0.5 - 0.5 * std::cos(2 * kPi * i / (kFrame - 1)));
+    window_ = analysis::HannWindow(kFrame);
     logMags_.assign(bins, 0.0f);
     newLogMags_.assign(bins, 0.0f);
 }

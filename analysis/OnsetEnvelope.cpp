@@ -2,13 +2,13 @@
 
 #include "analysis/FastLog.h"
 #include "analysis/FourierMagnitudes.h"
+#include "analysis/FrameTables.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kHighHz = 4000, kLowHz = 250;
 constexpr double kChromaLow = 150, kChromaHigh = 2000;
 
@@ -27,17 +27,8 @@ OnsetEnvelope::OnsetEnvelope(int rate)
     const double binHz = double(rate_) / kFrame;
     highBins_ = std::min(bins, std::size_t(kHighHz / binHz) + 1);
     lowBins_ = std::min(bins, std::size_t(kLowHz / binHz) + 1);
-    pitchClass_.assign(bins, -1);
-    for (std::size_t k = 1; k < bins; ++k) {
-        const double hz = double(k) * binHz;
-        if (hz >= kChromaLow && hz <= kChromaHigh) {
-            const long midi = std::lround(12.0 * std::log2(hz / 440.0)) + 69;
-            pitchClass_[k] = int(((midi % 12) + 12) % 12);
-        }
-    }
-    window_.resize(kFrame);
-    for (int i = 0; i < kFrame; ++i)
-        window_[std::size_t(i)] = float(0.5 - 0.5 * std::cos(2 * kPi * i / (kFrame - 1)));
+    pitchClass_ = analysis::PitchClassesOfBins(kFrame, rate_, kChromaLow, kChromaHigh);
+    window_ = analysis::HannWindow(kFrame);
     logMags_.assign(bins, 0.0f);
     newLogMags_.assign(bins, 0.0f);
 }
