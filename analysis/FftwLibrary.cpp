@@ -46,6 +46,11 @@ bool LoadFftw(std::string* error)
     return Fftw().Load(error);
 }
 
+bool UseFftwLibraryName(const std::string& soname)
+{
+    return Fftw().UseSonames({soname});
+}
+
 }  // namespace analysis
 
 // The functions themselves, declared by <fftw3.h> above: a definition whose parameters or

@@ -12,4 +12,8 @@ namespace analysis {
 // otherwise false, with the reason in *error, and every later call fails the same way.
 bool LoadFftw(std::string* error = nullptr);
 
+// Opens this library file instead of FFTW's own, if no load has been tried yet (for tests
+// of a machine without FFTW); false once one has.
+bool UseFftwLibraryName(const std::string& soname);
+
 }  // namespace analysis

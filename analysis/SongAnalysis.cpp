@@ -18,6 +18,8 @@ constexpr auto kBatchInterval = std::chrono::milliseconds(100);
 // The mono samples go to the finding thread in pieces of at least this many (about a
 // third of a second at 48 kHz): enough for a few frames each, few enough wake-ups.
 constexpr std::size_t kMonoPiece = 16384;
+// The most mono samples waiting for the finding thread: about ten seconds at 48 kHz.
+constexpr std::size_t kMostQueued = 480000;
 
 }  // namespace
 
@@ -37,7 +39,10 @@ struct SongAnalysis::Shared {
         std::vector<float> samples;
     };
     std::vector<MonoPiece> mono;
+    std::size_t monoQueued = 0;   // samples in mono
+    std::condition_variable samplesTaken;
     bool monoEnded = false;
+    bool finderGone = false;      // the finding thread takes no more
     std::optional<Outcome> passOutcome;
 
     std::vector<ColumnLevels::Level> levels;
@@ -69,13 +74,20 @@ void Decode(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::stri
     SongAnalysis::Shared::MonoPiece mono;
     auto handMono = [&](bool ended) {
         {
-            std::lock_guard<std::mutex> lock(shared->mutex);
-            if (!mono.samples.empty())
+            std::unique_lock<std::mutex> lock(shared->mutex);
+            if (!shared->finderGone && !mono.samples.empty()) {
+                shared->monoQueued += mono.samples.size();
                 shared->mono.push_back(std::move(mono));
+            }
             shared->monoEnded = shared->monoEnded || ended;
+            shared->samplesCame.notify_one();
+            // A finding thread that falls behind (a slow or busy machine) holds the decoding
+            // back, so that no more than a few seconds of the song wait at its full rate.
+            shared->samplesTaken.wait(lock, [&] {
+                return shared->monoQueued <= kMostQueued || shared->finderGone || shared->cancel->load();
+            });
         }
         mono = {};
-        shared->samplesCame.notify_one();
     };
 
     SongPass pass(path, shared->cancel);
@@ -106,8 +118,9 @@ void Decode(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::stri
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
         shared->levels.insert(shared->levels.end(), found.begin(), found.end());
+        // Levels found to the end are whole even where the song could not be mixed to mono.
         if (columnsPerSecond > 0)
-            shared->levelsOutcome = outcome;
+            shared->levelsOutcome = outcome == Outcome::Failed && pass.LevelsFound() ? Outcome::Complete : outcome;
         shared->passOutcome = outcome;
     }
     shared->samplesCame.notify_one();
@@ -135,6 +148,8 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, double ringtoneSe
                     return !shared->mono.empty() || shared->monoEnded || shared->passOutcome || cancel->load();
                 });
                 taken.swap(shared->mono);
+                shared->monoQueued = 0;
+                shared->samplesTaken.notify_one();
                 ended = shared->monoEnded || shared->passOutcome.has_value();
                 // Mono samples that ended before the pass are complete, however the pass ends.
                 if (!shared->monoEnded)
@@ -171,7 +186,12 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, double ringtoneSe
         shared->hookOutcome = outcome;
         shared->finder = std::move(finder);
         shared->suggestions = std::move(suggestions);
+        // The decoding goes on for the levels without waiting for it.
+        shared->finderGone = true;
+        shared->mono.clear();
+        shared->monoQueued = 0;
     }
+    shared->samplesTaken.notify_one();
     MainLoopWakeUp::Signal(wakeUp);
 }
 
@@ -212,8 +232,13 @@ void SongAnalysis::Cancel()
 
 void SongAnalysis::Stop()
 {
-    shared_->cancel->store(true);
+    {
+        // Under the lock, so that a thread between its check and its wait still sees it.
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->cancel->store(true);
+    }
     shared_->samplesCame.notify_all();
+    shared_->samplesTaken.notify_all();
     if (decoding_.joinable())
         decoding_.join();
     if (finding_.joinable())

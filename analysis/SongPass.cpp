@@ -500,9 +500,9 @@ SongPass::Outcome SongPass::Run()
             return outcome;
         if (mono)
             mono->Finish();
-        const bool levelsFound = !peaks || peaks->Finish();
-        const bool monoFound = !mono || mono->AnyGiven();
-        return levelsFound && monoFound ? Outcome::Complete : Outcome::Failed;
+        levelsFound_ = peaks && peaks->Finish();
+        monoFound_ = mono && mono->AnyGiven();
+        return (levelsFound_ || !peaks) && (monoFound_ || !mono) ? Outcome::Complete : Outcome::Failed;
     } catch (const media::SourceError& error) {
         return error.kind() == media::SourceError::Kind::Cancelled ? Outcome::Cancelled : Outcome::Failed;
     } catch (const std::bad_alloc&) {

@@ -54,6 +54,10 @@ public:
     // Reads the file and hands what was asked for to the sinks as it is found. With mono
     // samples asked for, a file none of whose audio comes out as samples has failed.
     Outcome Run();
+    // After a pass that ran to the end: whether levels, and mono samples, were found. A pass
+    // that asked for both fails when either is missing, though the other may be whole.
+    bool LevelsFound() const { return levelsFound_; }
+    bool MonoFound() const { return monoFound_; }
 
 private:
     std::string path_;
@@ -64,4 +68,6 @@ private:
     double monoSeconds_ = kMonoSeconds;
     MonoSink monoSink_;
     std::function<void()> monoEnded_;
+    bool levelsFound_ = false;
+    bool monoFound_ = false;
 };
