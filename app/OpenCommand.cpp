@@ -24,6 +24,7 @@
 
 #include "app/DialogStart.h"
 #include "app/OpenableFiles.h"
+#include "app/RecentFiles.h"
 #include "app/mainunit.h"
 #include "audio/MPGTools.h"
 #include "audio/MediaPlayer.h"
@@ -114,6 +115,7 @@ void TMainForm::OpenPath(const QString& path)
     if (!LoadFileInfo(path))
         return;
     FSourceFile = path;
+    RecentFiles::Add(path);
     imgAd->hide();
     ScrollBoxWave->show();
     lblFilename->SetHint(lblFilename->Caption());

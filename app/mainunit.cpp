@@ -197,6 +197,7 @@ void TMainForm::FormCreate(QObject*)
     CreateSuggestCommand();
     CreateZoomCommands();
     CreateSaveOptionsMenu();
+    CreateRecentFilesMenu();
     selectionTimeEditing_ = new SelectionTimeEditing(
         {this, lblBeginPos, lblEndPos, lblSelectedLength, sb_status, [this] { return FRender.get(); },
          [this] { return SongLength(); }});

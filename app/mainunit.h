@@ -29,6 +29,7 @@ class SongAnalysis;
 class LoopPreview;
 class LevelWave;
 class QAction;
+class QMenu;
 class TMediaPlayer;
 class TMPEGAudio;
 class TWaveRender;
@@ -95,6 +96,11 @@ public:
     // Opens the file at path as the Open button does once its dialog is answered; the
     // command line and a file dropped on the window open through it too.
     void OpenPath(const QString& path);
+    // The last files opened, from the Open button's context menu and Ctrl+R
+    // (RecentFilesCommand.cpp); the menu deletes itself once closed.
+    void CreateRecentFilesMenu();
+    QMenu* MakeRecentFilesMenu();
+    void ShowRecentFiles(const QPoint& at);
     // Opens the file named on the command line (the arguments after the program's name),
     // if any, under the error handler (app/OpenFromOutside.cpp).
     void OpenFromArguments(const QStringList& arguments);
