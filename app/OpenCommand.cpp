@@ -116,6 +116,7 @@ void TMainForm::OpenPath(const QString& path)
         return;
     FSourceFile = path;
     RecentFiles::Add(path);
+    StartSelectionHistory();
     imgAd->hide();
     ScrollBoxWave->show();
     lblFilename->SetHint(lblFilename->Caption());

@@ -247,4 +247,5 @@ void TMainForm::ApplicationEvents1Idle(QObject*, bool& Done)
     lblEndPos->SetCaption(TimeLabel("End Pos: ", end));
     lblSelectedLength->SetCaption(TimeLabel("Length: ", end - begin));
     lblCurrentPos->SetCaption(TimeLabel("Current Pos: ", MediaPlayer1->Position() / int32_t(kMillisecondsPerSecond)));
+    ObserveSelection();
 }

@@ -198,6 +198,7 @@ void TMainForm::FormCreate(QObject*)
     CreateZoomCommands();
     CreateSaveOptionsMenu();
     CreateRecentFilesMenu();
+    CreateUndoCommands();
     selectionTimeEditing_ = new SelectionTimeEditing(
         {this, lblBeginPos, lblEndPos, lblSelectedLength, sb_status, [this] { return FRender.get(); },
          [this] { return SongLength(); }});

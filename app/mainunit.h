@@ -19,6 +19,7 @@
 #include "export/CutMp3Thread.h"
 #include "platform/ImageControl.h"
 #include "platform/Label.h"
+#include "strip/SelectionHistory.h"
 #include "strip/StripView.h"
 
 class PointerOnScreen;
@@ -96,6 +97,16 @@ public:
     // Opens the file at path as the Open button does once its dialog is answered; the
     // command line and a file dropped on the window open through it too.
     void OpenPath(const QString& path);
+    // Undo and redo of the selection (UndoCommands.cpp).
+    QAction* actUndoSelection = nullptr;
+    QAction* actRedoSelection = nullptr;
+    void CreateUndoCommands();
+    void UndoSelection();
+    void RedoSelection();
+    // The selection as the idle handler finds it becomes a step of its history.
+    void ObserveSelection();
+    // A file just opened starts a new history.
+    void StartSelectionHistory();
     // The last files opened, from the Open button's context menu and Ctrl+R
     // (RecentFilesCommand.cpp); the menu deletes itself once closed.
     void CreateRecentFilesMenu();
@@ -252,6 +263,7 @@ private:
     std::unique_ptr<ZoomScrolling> zoomScrolling_;
     SpanLoader* spanLoader_ = nullptr;
     std::unique_ptr<SongAnalysis> songAnalysis_;
+    SelectionHistory selectionHistory_;
     LoopPreview* loopPreview_ = nullptr;   // a child of the window
     int ringtoneSeconds_ = 30;
     std::size_t nextSuggestion_ = 0;   // the candidate the next suggestion offers

@@ -276,6 +276,20 @@ int32_t TWaveRender::ColumnOfTime(MediaTime time)
     return int32_t(std::clamp<int64_t>(column, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+SelectionState TWaveRender::Selection() const
+{
+    return {FBeginPos, FEndPos, FBeginExact, FEndExact};
+}
+
+void TWaveRender::SetSelection(const SelectionState& selection)
+{
+    FBeginPos = selection.beginPos;
+    FEndPos = selection.endPos;
+    FBeginExact = selection.beginExact;
+    FEndExact = selection.endExact;
+    Changed();
+}
+
 void TWaveRender::SetBeginTime(MediaTime time)
 {
     FBeginPos = ColumnOfTime(time);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "strip/SelectionHistory.h"
 #include "base/MediaTime.h"
 #include "platform/Canvas.h"
 #include "strip/RulerNumbers.h"
@@ -66,6 +67,9 @@ public:
     // Whether the begin or the end marker holds an exact time that is not a whole second:
     // the selection is then cut to the millisecond.
     bool SelectionHasSubSecondTimes() const;
+    // Both markers as they stand, and put back as they stood (for undo and redo).
+    SelectionState Selection() const;
+    void SetSelection(const SelectionState& selection);
     // The marker placed last, by any means: what the nudge keys move.
     enum class Marker { Begin, End };
     Marker LastMoved() const { return FLastMoved; }
