@@ -4,6 +4,7 @@
 #include "app/DialogStart.h"
 #include "app/appDefine.h"
 #include "app/mainunit.h"
+#include "audio/MediaPlayer.h"
 #include "base/FileIdentity.h"
 #include "base/MediaTime.h"
 #include "export/CommandLine.h"
@@ -85,6 +86,12 @@ void TMainForm::btnSaveClick(QObject*)
     FCutInfo.StartTime = timeText(begin);
     FCutInfo.CutLength = timeText(length);
     FCutInfo.options = ChosenExportOptions();
+    // An M4R or Ogg ringtone is listed on the phone by its tags: the name the user gave
+    // it and the song's artist. MP3 and AMR ringtones are written as they always were.
+    const std::string target = FTargetFile.toStdString();
+    FCutInfo.tags = HasExtension(target, ".m4r") || HasExtension(target, ".ogg")
+                        ? RingtoneTags(target, MediaPlayer1->Artist())
+                        : ExportTags{};
     // The flag is set before the worker exists, so that it can never be cleared first.
     IsConverting = true;
     try {

@@ -1,6 +1,7 @@
 #include "audio/AudioDecoder.h"
 
 #include "media/ChannelLayout.h"
+#include "media/SourceTags.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -118,6 +119,7 @@ AudioDecoder::AudioDecoder(const std::string& path, media::CancelFlag cancel) : 
     outputRate_ = sourceRate_;
     outputChannels_ = sourceChannels_;
     sourceBitRate_ = stream->codecpar->bit_rate > 0 ? stream->codecpar->bit_rate : std::max<int64_t>(format->bit_rate, 0);
+    sourceArtist_ = media::ArtistTag(*format, streamIndex_);
     packet_.reset(av_packet_alloc());
     frame_.reset(av_frame_alloc());
     if (!packet_ || !frame_)

@@ -60,6 +60,8 @@ public:
     // container does not tell it, the length found by decoding the whole stream while
     // opening (bounded like all reading, and broken off by the cancel flag).
     int64_t DurationMs() const { return durationMs_; }
+    // The song's artist as its tags name it; empty when they do not (media/SourceTags.h).
+    const std::string& SourceArtist() const { return sourceArtist_; }
 
     // The PCM format that DecodeRange delivers; the source's format until changed.
     void SetOutputFormat(int sampleRate, int channels);
@@ -96,4 +98,5 @@ private:
     int outputRate_ = 0;
     int outputChannels_ = 0;
     int64_t durationMs_ = 0;
+    std::string sourceArtist_;
 };

@@ -440,6 +440,12 @@ int64_t TMediaPlayer::BitRate() const
     return decoder_->SourceBitRate();
 }
 
+std::string TMediaPlayer::Artist() const
+{
+    RequireOpen();
+    return decoder_->SourceArtist();
+}
+
 int32_t TMediaPlayer::Mode() const
 {
     if (!decoder_)

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 class AudioDecoder;
 class AudioOutput;
@@ -119,6 +120,9 @@ public:
     int SampleRate() const;
     int Channels() const;
     int64_t BitRate() const;
+    // The open file's artist as its tags name it (UTF-8); empty when they do not. Raises
+    // without an open file, as Length does.
+    std::string Artist() const;
     // 0 without an open file, 1 stopped, 2 playing (see the Mode... constants).
     int32_t Mode() const;
 

@@ -15,7 +15,8 @@
 // measures the selection and then encodes it with the gain that makes it that loud,
 // lowered where its true peak would pass -1 dBTP. A loud target, and any M4R or Ogg
 // target, is decoded once written and encoded again more quietly where its true peak
-// passes its ceiling (see encoder/target/PeakCeiling.h).
+// passes its ceiling (see encoder/target/PeakCeiling.h). "-metadata title=TEXT" and
+// "-metadata artist=TEXT" name an MP3, M4R or Ogg ringtone as a phone lists it.
 //
 // Exit status 0 when the target has been written; otherwise 1 and one line on
 // standard error that a window can show to the user. A caller that wants to follow the

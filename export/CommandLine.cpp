@@ -2,6 +2,9 @@
 
 #include "platform/FileExtension.h"
 
+#include <algorithm>
+#include <utility>
+
 const char* const kMp3CommandTemplate = "av -i %s -ss %s -t %s -acodec mp3 -ab 64 -ac 2 \"%s\"";
 const char* const kAmrCommandTemplate = "av -i %s -ss %s -t %s -f amr -acodec amr_nb -ab 32 -ac 1 -ar 8000 \"%s\"";
 const char* const kM4rCommandTemplate = "av -i %s -ss %s -t %s -f ipod -acodec aac -ab 128 -ac 2 -ar 44100 \"%s\"";
@@ -14,59 +17,73 @@ namespace {
 constexpr const char* kSlot = "%s";
 constexpr const char* kQuotedSlot = "\"%s\"";
 
-// The tool's words for the options, in the order they are given.
-std::vector<std::string> OptionWords(const ExportOptions& options)
+// One word of a command line: the argument it passes, and how the text form shows it.
+struct Word {
+    std::string argument;
+    std::string shown;
+};
+
+// The template's blank-separated words, a slot word (quoted or not) standing for its
+// whole value, the values taken in order.
+std::vector<Word> TemplateWords(const char* commandTemplate, const std::vector<std::string>& values)
 {
-    std::vector<std::string> words;
+    const std::string text = commandTemplate;
+    std::vector<Word> words;
+    std::size_t next = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        const std::string word = text.substr(pos, end - pos);
+        pos = end + 1;
+        if ((word == kSlot || word == kQuotedSlot) && next < values.size()) {
+            const std::string& value = values[next++];
+            words.push_back({value, word == kSlot ? value : "\"" + value + "\""});
+        } else if (!word.empty()) {
+            words.push_back({word, word});
+        }
+    }
+    return words;
+}
+
+// The tool's words for the options and the tags, in the order they are given.
+std::vector<Word> OptionWords(const ExportOptions& options, const ExportTags& tags)
+{
+    std::vector<Word> words;
     if (options.fadeInOut)
-        words.insert(words.end(), {"-fade", "500"});
+        words.insert(words.end(), {{"-fade", "-fade"}, {"500", "500"}});
     if (options.makeLoud)
-        words.insert(words.end(), {"-loudness", "-14"});
+        words.insert(words.end(), {{"-loudness", "-loudness"}, {"-14", "-14"}});
+    for (const auto& [key, text] : {std::pair{"title=", &tags.title}, std::pair{"artist=", &tags.artist}}) {
+        if (text->empty())
+            continue;
+        const std::string argument = key + *text;
+        words.insert(words.end(), {{"-metadata", "-metadata"}, {argument, "\"" + argument + "\""}});
+    }
     return words;
 }
 
 }  // namespace
 
+ExportTags RingtoneTags(const std::string& target, const std::string& artist)
+{
+    const std::string name = target.substr(target.rfind('/') + 1);
+    return {name.substr(0, name.size() - FileExtension(name).size()), artist};
+}
+
 ToolCommandLine FillCommandTemplate(const char* commandTemplate, const std::string& source, const std::string& startTime,
                                  const std::string& cutLength, const std::string& target,
-                                 const ExportOptions& options)
+                                 const ExportOptions& options, const ExportTags& tags)
 {
-    const std::string values[] = {source, startTime, cutLength, target};
+    std::vector<Word> words = TemplateWords(commandTemplate, {source, startTime, cutLength, target});
+    // The options and the tags go before the target's slot, the template's last word.
+    const std::vector<Word> optionWords = OptionWords(options, tags);
+    words.insert(words.end() - 1, optionWords.begin(), optionWords.end());
     ToolCommandLine line;
-    std::size_t next = 0;
-    const std::vector<std::string> optionWords = OptionWords(options);
-    std::string text = commandTemplate;
-    // The options go before the target's slot, the template's last word.
-    if (!optionWords.empty()) {
-        std::string inserted;
-        for (const std::string& word : optionWords)
-            inserted += word + " ";
-        const std::size_t lastWord = text.rfind(' ') + 1;
-        text.insert(lastWord, inserted);
-    }
-
-    // The text: each "%s" replaced in order.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, kSlot) == 0 && next < 4) {
-            line.text += values[next++];
-            ++i;
-        } else {
-            line.text += text[i];
-        }
-    }
-
-    // The arguments: the template's blank-separated words, a slot word (quoted or not)
-    // standing for its whole value.
-    next = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = std::min(text.find(' ', pos), text.size());
-        const std::string word = text.substr(pos, end - pos);
-        if ((word == kSlot || word == kQuotedSlot) && next < 4)
-            line.arguments.push_back(values[next++]);
-        else if (!word.empty())
-            line.arguments.push_back(word);
-        pos = end + 1;
+    for (const Word& word : words) {
+        if (!line.arguments.empty())
+            line.text += ' ';
+        line.text += word.shown;
+        line.arguments.push_back(word.argument);
     }
     return line;
 }

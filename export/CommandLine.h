@@ -25,16 +25,30 @@ struct ExportOptions {
     bool makeLoud = false;    // the selection is made -14 LUFS loud
 };
 
+// The names a phone lists a ringtone by, each UTF-8 text; an empty one is not passed.
+// They reach the tool as "-metadata title=TEXT" and "-metadata artist=TEXT", each
+// "KEY=TEXT" one whole argument whatever it holds.
+struct ExportTags {
+    std::string title;
+    std::string artist;
+};
+
+// The tags of a ringtone written to target: the target's file name without its folder
+// and extension as the title ("/t/My ring.m4r" gives "My ring"), never the song's own
+// title, which would list it under the song's name; and the song's artist.
+ExportTags RingtoneTags(const std::string& target, const std::string& artist);
+
 struct ToolCommandLine {
     std::string text;
     std::vector<std::string> arguments;   // arguments[0] is the tool's name, "av"
 };
 
 // Fills the template's slots in order: source, start time, cut length, target. The
-// options' own words ("-fade 500", "-loudness -14") come just before the target.
+// options' own words ("-fade 500", "-loudness -14") and then the tags' come just before
+// the target; the text form shows a tag's argument in double quotes, as the target's.
 ToolCommandLine FillCommandTemplate(const char* commandTemplate, const std::string& source, const std::string& startTime,
                                  const std::string& cutLength, const std::string& target,
-                                 const ExportOptions& options = {});
+                                 const ExportOptions& options = {}, const ExportTags& tags = {});
 
 // The template for a target, chosen by its extension in any case: ".mp3" (".MP3"),
 // ".amr" (".Amr"), ".m4r" or ".ogg"; null for any other extension (".wav", none).

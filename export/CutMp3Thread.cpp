@@ -31,7 +31,7 @@ QString OwnCopy(const QString& text)
 TCutMp3ThreadInfo OwnCopy(const TCutMp3ThreadInfo& info)
 {
     return {OwnCopy(info.SourceFile), OwnCopy(info.TargetFile), OwnCopy(info.StartTime), OwnCopy(info.CutLength),
-            info.options};
+            info.options, info.tags};
 }
 
 // What tells one version of a file from the next: the tool writes a new file and
@@ -124,7 +124,7 @@ QString TCutMp3Thread::Convert()
         return "The encoder tool is unavailable: " + toolPath + " is missing or could be changed by other users.";
     const ToolCommandLine command =
         FillCommandTemplate(commandTemplate, FInfo.SourceFile.toStdString(), FInfo.StartTime.toStdString(),
-                            FInfo.CutLength.toStdString(), target, FInfo.options);
+                            FInfo.CutLength.toStdString(), target, FInfo.options, FInfo.tags);
     const auto before = StampOf(target);
     // The tool tells its progress on a channel of its own; the status line shows it after
     // the described text: "Generating <target> ... 45%".

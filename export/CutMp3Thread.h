@@ -18,6 +18,7 @@ struct TCutMp3ThreadInfo {
     QString StartTime;
     QString CutLength;
     ExportOptions options;   // fades and loudness; none by default
+    ExportTags tags;         // the ringtone's title and artist; none by default
 };
 
 extern const char* const kConvertingStatus;   // "Converting Mp3 Ringtone ... "

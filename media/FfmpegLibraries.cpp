@@ -38,6 +38,7 @@ extern "C" {
     X(avutil, void, av_channel_layout_default, (AVChannelLayout *a0, int a1), (a0, a1)) \
     X(avutil, void, av_channel_layout_uninit, (AVChannelLayout *a0), (a0)) \
     X(avutil, void, av_dict_free, (AVDictionary **a0), (a0)) \
+    X(avutil, AVDictionaryEntry *, av_dict_get, (const AVDictionary *a0, const char *a1, const AVDictionaryEntry *a2, int a3), (a0, a1, a2, a3)) \
     X(avutil, int, av_dict_set, (AVDictionary **a0, const char *a1, const char *a2, int a3), (a0, a1, a2, a3)) \
     X(avformat, int, av_find_best_stream, (AVFormatContext *a0, enum AVMediaType a1, int a2, int a3, const AVCodec **a4, int a5), (a0, a1, a2, a3, a4, a5)) \
     X(avutil, AVFrame *, av_frame_alloc, (), ()) \

@@ -2,6 +2,8 @@
 
 #include "encoder/command/ToolError.h"
 
+#include "base/Utf8Text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -11,7 +13,7 @@ namespace av {
 const char* const kUsage =
     "Usage: av -i SOURCE [-ss HH:MM:SS] [-t HH:MM:SS] [-f mp3|amr|ipod|ogg|wav] "
     "[-acodec mp3|amr_nb|aac|libvorbis|pcm_s16le] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ] [-fade MS] [-loudness LUFS] "
-    "TARGET";
+    "[-metadata title=TEXT] [-metadata artist=TEXT] TARGET";
 
 namespace {
 
@@ -107,6 +109,24 @@ std::optional<double> ReadLoudness(const std::string& text)
     return -*magnitude;
 }
 
+// One "-metadata KEY=TEXT": the key names the tag that takes the text. Each tag is given
+// once at most; keys holds those given so far.
+void ReadTag(const std::string& value, Tags& tags, std::set<std::string>& keys)
+{
+    const std::size_t equals = value.find('=');
+    if (equals == std::string::npos)
+        throw ToolError("Bad tag " + Quoted(value) + " for -metadata: expected title=TEXT or artist=TEXT");
+    const std::string key = value.substr(0, equals);
+    std::string* text = key == "title" ? &tags.title : key == "artist" ? &tags.artist : nullptr;
+    if (!text)
+        throw ToolError("Unknown tag " + Quoted(key) + " for -metadata: expected title or artist");
+    if (!keys.insert(key).second)
+        throw ToolError("Tag " + key + " is given twice");
+    *text = value.substr(equals + 1);
+    if (!base::IsUtf8(*text))
+        throw ToolError("The " + key + " given with -metadata is not UTF-8 text");
+}
+
 ToolError UnknownContainer(const std::string& name)
 {
     return ToolError("Unknown container " + Quoted(name) + " for -f: expected mp3, amr, ipod or ogg");
@@ -140,12 +160,13 @@ Request ParseCommandLine(const std::vector<std::string>& args)
     std::optional<Codec> codec;
     std::optional<Container> container;
     std::set<std::string> seen;
+    std::set<std::string> tagKeys;
 
     const std::size_t optionsEnd = args.size() - 1;
     for (std::size_t i = 0; i < optionsEnd; i += 2) {
         const std::string& option = args[i];
-        static const std::set<std::string> known = {"-i",  "-ss", "-t",  "-f",   "-acodec",
-                                                    "-ab", "-ac", "-ar", "-fade", "-loudness"};
+        static const std::set<std::string> known = {"-i",  "-ss", "-t",    "-f",        "-acodec",  "-ab",
+                                                    "-ac", "-ar", "-fade", "-loudness", "-metadata"};
         if (!known.count(option)) {
             if (!option.empty() && option[0] == '-')
                 throw ToolError("Unknown option " + option);
@@ -153,7 +174,8 @@ Request ParseCommandLine(const std::vector<std::string>& args)
         }
         if (i + 1 >= optionsEnd)
             throw ToolError("Missing value for " + option);
-        if (!seen.insert(option).second)
+        // -metadata comes once for each tag; ReadTag refuses a tag given twice.
+        if (option != "-metadata" && !seen.insert(option).second)
             throw ToolError("Option " + option + " is given twice");
         const std::string& value = args[i + 1];
 
@@ -196,6 +218,8 @@ Request ParseCommandLine(const std::vector<std::string>& args)
             request.loudnessLufs = ReadLoudness(value);
             if (!request.loudnessLufs)
                 throw ToolError("Bad loudness " + Quoted(value) + " for -loudness: expected LUFS, such as -14");
+        } else if (option == "-metadata") {
+            ReadTag(value, request.tags, tagKeys);
         }
     }
 

@@ -4,7 +4,7 @@
 //
 //   av -i SOURCE [-ss TIME] [-t TIME] [-f mp3|amr|ipod|ogg|wav]
 //      [-acodec mp3|amr_nb|aac|libvorbis|pcm_s16le] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ]
-//      [-fade MS] [-loudness LUFS] TARGET
+//      [-fade MS] [-loudness LUFS] [-metadata title=TEXT] [-metadata artist=TEXT] TARGET
 //
 // A TIME is "HH:MM:SS", or "HH:MM:SS.mmm" to the millisecond (see base/MediaTime.h).
 //
@@ -12,6 +12,10 @@
 // hear a ringtone before it is saved) is asked for by its encoder, -acodec pcm_s16le;
 // "-f wav" is taken beside it, and a ".wav" target alone asks for no encoder, so that
 // the ringtone lines never reach it.
+//
+// -metadata names the ringtone as a phone lists it, in ffmpeg's spelling: its title and
+// its artist, each UTF-8 text. MP3, M4R and Ogg targets carry them; AMR has no tags and
+// the WAV preview is no ringtone, so theirs are taken and left out.
 #include "base/MediaTime.h"
 
 #include <cstdint>
@@ -26,6 +30,13 @@ enum class Codec { Mp3, AmrNb, Aac, Vorbis, Pcm16 };
 // the lossless preview.
 enum class Container { Mp3, Amr, Ipod, Ogg, Wav };
 
+// The names a phone lists a ringtone by; an empty text is not written.
+struct Tags {
+    std::string title;
+    std::string artist;
+    bool empty() const { return title.empty() && artist.empty(); }
+};
+
 struct Request {
     std::string source;
     MediaTime start;                              // may be negative: taken as 0, same end
@@ -37,6 +48,7 @@ struct Request {
     std::optional<int> sampleRate;                // none: as the source, where the codec allows
     std::optional<int> fadeMs;                    // none: no fades; else each end fades over this long
     std::optional<double> loudnessLufs;           // none: levels kept; else the selection made this loud
+    Tags tags;                                    // none: the target carries no tags
     std::string target;
 };
 

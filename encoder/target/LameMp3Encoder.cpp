@@ -3,6 +3,8 @@
 #include "encoder/command/ToolError.h"
 #include "encoder/target/TargetFile.h"
 
+#include "base/Utf8Text.h"
+
 #include <lame/lame.h>
 
 #include <cerrno>
@@ -15,6 +17,28 @@ namespace {
 
 // LAME's advice for the output buffer: 1.25 × samples + 7200 bytes.
 std::size_t OutputRoom(int frames) { return std::size_t(frames) * 5 / 4 + 7200; }
+
+// One text frame of the ID3v2.3 tag: ASCII as ISO-8859-1, anything else as UTF-16 with a
+// byte-order mark, since version 2.3 has no UTF-8 (FFmpeg's MP3 muxer chooses alike).
+void SetTagText(lame_global_struct* lame, const char* frame, const std::string& text)
+{
+    if (text.empty())
+        return;
+    int rc = 0;
+    if (base::IsAscii(text)) {
+        rc = id3tag_set_textinfo_latin1(lame, frame, text.c_str());
+    } else {
+        const auto utf16 = base::Utf16FromUtf8(text);
+        if (!utf16)
+            throw ToolError(std::string("The ") + frame + " tag is not UTF-8 text");
+        std::vector<unsigned short> units = {0xFEFF};
+        units.insert(units.end(), utf16->begin(), utf16->end());
+        units.push_back(0);
+        rc = id3tag_set_textinfo_utf16(lame, frame, units.data());
+    }
+    if (rc != 0)
+        throw ToolError(std::string("The MP3 encoder refuses the ") + frame + " tag (error " + std::to_string(rc) + ")");
+}
 
 }  // namespace
 
@@ -35,9 +59,18 @@ LameMp3Encoder::LameMp3Encoder(const OutputSettings& settings, TargetFile& targe
     lame_set_VBR(lame_, vbr_off);
     lame_set_brate(lame_, settings.bitRate / 1000);
     lame_set_bWriteVbrTag(lame_, 1);
+    // The tag, if any, is written here before the stream, so that its length is known
+    // when the LAME tag frame after it is filled in.
     lame_set_write_id3tag_automatic(lame_, 0);
+    if (!settings.tags.empty()) {
+        id3tag_init(lame_);
+        id3tag_v2_only(lame_);
+        SetTagText(lame_, "TIT2", settings.tags.title);
+        SetTagText(lame_, "TPE1", settings.tags.artist);
+    }
     if (lame_init_params(lame_) < 0)
         throw ToolError("The MP3 encoder refuses these settings: Invalid argument");
+    WriteId3Tag();
 }
 
 LameMp3Encoder::~LameMp3Encoder() { lame_close(lame_); }
@@ -61,19 +94,32 @@ void LameMp3Encoder::Finish()
     out_.resize(OutputRoom(0));
     WriteOut(lame_encode_flush(lame_, out_.data(), int(out_.size())));
 
-    // The Xing/Info frame with the LAME tag, over the frame that LAME kept for it.
+    // The Xing/Info frame with the LAME tag, over the frame that LAME kept for it after
+    // the ID3v2 tag.
     std::vector<unsigned char> tag(lame_get_lametag_frame(lame_, nullptr, 0));
     if (tag.empty() || lame_get_lametag_frame(lame_, tag.data(), tag.size()) != tag.size())
         throw ToolError("Encoding failed: the MP3 encoder gave no LAME tag");
     std::size_t done = 0;
     while (done < tag.size()) {
-        const ssize_t n = pwrite(target_.fd(), tag.data() + done, tag.size() - done, off_t(done));
+        const ssize_t n = pwrite(target_.fd(), tag.data() + done, tag.size() - done, off_t(id3TagBytes_ + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             throw ToolError(target_.WriteFailure(errno));
         done += std::size_t(n);
     }
+}
+
+void LameMp3Encoder::WriteId3Tag()
+{
+    // Asked with no room, LAME tells the tag's length; 0 when there is no tag.
+    std::vector<unsigned char> tag(lame_get_id3v2_tag(lame_, nullptr, 0));
+    if (tag.empty())
+        return;
+    if (lame_get_id3v2_tag(lame_, tag.data(), tag.size()) != tag.size())
+        throw ToolError("Encoding failed: the MP3 encoder gave no ID3 tag");
+    WriteToTarget(target_, tag.data(), tag.size());
+    id3TagBytes_ = tag.size();
 }
 
 void LameMp3Encoder::WriteOut(int bytes)

@@ -82,6 +82,9 @@ OutputSettings ChooseOutput(const Request& request, int sourceRate, int sourceCh
     OutputSettings settings;
     settings.codec = request.codec;
     settings.container = request.container;
+    // An AMR file has nowhere to keep tags, and the preview is never listed on a phone.
+    if (request.container != Container::Amr && request.container != Container::Wav)
+        settings.tags = request.tags;
     const int channels = std::clamp(request.channels.value_or(sourceChannels), 1, 2);
     switch (request.codec) {
     case Codec::Mp3:

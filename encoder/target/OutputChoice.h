@@ -41,6 +41,7 @@ struct OutputSettings {
     int sampleRate = 0;
     int channels = 0;
     int bitRate = 0;   // bit/s
+    Tags tags;         // what the target is listed by; none for AMR and the WAV preview
 };
 
 // AMR-NB encoding delays the signal by the codec's 5 ms look-ahead (40 samples at

@@ -48,6 +48,22 @@ EncoderName EncoderNameOf(Codec codec)
     return {"", "", "Unknown encoder"};
 }
 
+// The title and artist where the muxers look for them: the MPEG-4 muxer writes the
+// format's "title" and "artist" as its ©nam and ©ART atoms, the MP3 muxer as TIT2 and
+// TPE1; the Ogg muxer writes its stream's entries as Vorbis comments under the names
+// given, TITLE and ARTIST as players expect them.
+void SetTags(const OutputSettings& settings, AVFormatContext& muxer, AVStream& stream)
+{
+    const bool ogg = settings.container == Container::Ogg;
+    AVDictionary** tags = ogg ? &stream.metadata : &muxer.metadata;
+    const auto set = [tags](const char* key, const std::string& text) {
+        if (!text.empty() && av_dict_set(tags, key, text.c_str(), 0) < 0)
+            throw std::bad_alloc();
+    };
+    set(ogg ? "TITLE" : "title", settings.tags.title);
+    set(ogg ? "ARTIST" : "artist", settings.tags.artist);
+}
+
 }  // namespace
 
 // The muxer writes through these callbacks straight into the temporary file, so that
@@ -160,10 +176,12 @@ SegmentEncoder::SegmentEncoder(const OutputSettings& settings, TargetFile& targe
     // writes it: no list of tags naming the muxer.
     if (settings_.container == Container::Wav)
         muxer->flags |= AVFMT_FLAG_BITEXACT;
-    // No ID3v2 tag: the file starts with the Xing/LAME frame, as a plain MP3 stream.
+    SetTags(settings_, *muxer, *stream);
+    // Without tags no ID3v2 tag: the file starts with the Xing/LAME frame, as a plain MP3
+    // stream. With them an ID3v2.3 tag, as the common path writes it.
     AVDictionary* options = nullptr;
     if (settings_.container == Container::Mp3)
-        av_dict_set(&options, "id3v2_version", "0", 0);
+        av_dict_set(&options, "id3v2_version", settings_.tags.empty() ? "0" : "3", 0);
     rc = avformat_write_header(muxer, &options);
     av_dict_free(&options);
     Check(rc);

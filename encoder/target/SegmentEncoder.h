@@ -4,7 +4,8 @@
 // AMR narrow-band, FFmpeg's AAC-LC or libvorbis, or 16-bit PCM) and writes the stream
 // into the temporary target file: an MP3 stream with a Xing/LAME header that tells
 // players the exact length, an AMR file, an MPEG-4 audio file whose edit list skips the
-// AAC encoder's delay, an Ogg Vorbis file, or the WAV file of the lossless preview.
+// AAC encoder's delay, an Ogg Vorbis file, or the WAV file of the lossless preview. The
+// MP3, MPEG-4 and Ogg files carry the request's title and artist where it names them.
 #include "encoder/FfmpegPtr.h"
 #include "encoder/command/CommandLine.h"
 #include "encoder/shaping/LevelShape.h"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -497,4 +498,68 @@ TEST_F(SaveTest, FadeAndLoudnessOptionsInTheSaveButtonsMenu)
     EXPECT_FALSE(afterTurningOff.btnSave->actions()[0]->isChecked());
     EXPECT_TRUE(afterTurningOff.btnSave->actions()[1]->isChecked());
     afterTurningOff.FormClose(&afterTurningOff);
+}
+
+// An M4R or Ogg ringtone is listed on the phone by the name the user gave its file and by
+// the song's artist, never by the song's own title; MP3 and AMR ringtones are written as
+// they always were, without tags.
+TEST_F(SaveTest, RingtoneTagsNameTheTargetAndTheSongsArtist)
+{
+    w.dialogs.answerMessage = [](const fixtures::RecordedMessage&) { return QMessageBox::No; };
+    const std::vector<std::string> songTags = {"-metadata", "title=Song Title", "-metadata", "artist=Ünïcødé Band"};
+    const auto with = [&songTags](std::vector<std::string> args) {
+        args.insert(args.end(), songTags.begin(), songTags.end());
+        return args;
+    };
+    struct Song {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    // The artist in a RIFF INFO list, an ID3v2 tag and a Vorbis comment of the stream.
+    const Song songs[] = {{"tagged.wav", with({})},
+                          {"tagged.mp3", with({"-c:a", "libmp3lame"})},
+                          {"tagged.ogg", with({"-c:a", "libvorbis"})},
+                          {"bare.wav", {}}};
+    for (const Song& song : songs)
+        ASSERT_TRUE(fixtures::MakeTone(w.files.file(song.name), 6, 22050, 2, song.args)) << song.name;
+
+    struct Case {
+        const char* song;
+        const char* target;
+        std::string title, artist;   // in the ringtone; empty: none
+    };
+    const Case cases[] = {
+        {"tagged.wav", "Ring \"1\" = Café – Ü.m4r", "Ring \"1\" = Café – Ü", "Ünïcødé Band"},
+        {"tagged.mp3", "ring.tone.OGG", "ring.tone", "Ünïcødé Band"},
+        {"tagged.ogg", "from ogg.m4r", "from ogg", "Ünïcødé Band"},
+        {"bare.wav", "no artist.ogg", "no artist", ""},
+        {"tagged.mp3", "plain.mp3", "", ""},
+        {"tagged.wav", "plain.amr", "", ""},
+    };
+    const int columns = TWaveRender::ColumnsPerSecond;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        w.Open(w.files.file(c.song));
+        ASSERT_EQ(w.form->FSourceFile, QString::fromStdString(w.files.file(c.song)));
+        w.form->FRender->SetBeginPos(1 * columns);
+        w.form->FRender->SetEndPos(4 * columns);
+        w.dialogs.messages.clear();
+        const std::string target = w.files.file(c.target);
+        Save(target);
+        ASSERT_EQ(w.dialogs.messages.size(), 1);
+        EXPECT_EQ(w.dialogs.messages[0].caption, "Confirm") << w.dialogs.messages[0].text.toStdString();
+        EXPECT_EQ(w.form->FCutInfo.tags.title, c.title);
+        EXPECT_EQ(w.form->FCutInfo.tags.artist, c.artist);
+
+        const std::map<std::string, std::string> tags = fixtures::ProbeTags(target);
+        EXPECT_EQ(tags.count("title") ? tags.at("title") : "", c.title);
+        EXPECT_EQ(tags.count("artist") ? tags.at("artist") : "", c.artist);
+        const std::string bytes = fixtures::ReadFile(target);
+        EXPECT_EQ(bytes.find("Song Title"), std::string::npos) << "the song's own title is not copied";
+        if (c.title.empty()) {
+            // No tag at all: the MP3 starts with its first frame, the AMR file with its magic.
+            ASSERT_GT(bytes.size(), 6u);
+            EXPECT_TRUE(static_cast<unsigned char>(bytes[0]) == 0xFF || bytes.compare(0, 6, "#!AMR\n") == 0);
+        }
+    }
 }

@@ -167,6 +167,36 @@ TEST(CommandLineTest, ReadsFadeAndLoudnessBeforeTheTarget)
     EXPECT_FALSE(av::ParseCommandLine(kAmrLine).loudnessLufs);
 }
 
+// -metadata in ffmpeg's spelling: each tag's text whole, whatever it holds, in any order
+// among the options; an empty text asks for no tag.
+TEST(CommandLineTest, ReadsTitleAndArtistTags)
+{
+    struct Case {
+        std::vector<std::string> tagArgs;
+        std::string title, artist;
+    };
+    const Case cases[] = {
+        {{"-metadata", "title=Café – Ü", "-metadata", "artist=Ünïcødé \"Band\""}, "Café – Ü", "Ünïcødé \"Band\""},
+        {{"-metadata", "artist=A=B", "-metadata", "title= -ss 00:00:01 "}, " -ss 00:00:01 ", "A=B"},
+        {{"-metadata", "title=Ring"}, "Ring", ""},
+        {{"-metadata", "title=", "-metadata", "artist=X"}, "", "X"},
+        {{}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::vector<std::string> args = {"-i", "s.mp3", "-ss", "00:00:20"};
+        args.insert(args.end(), c.tagArgs.begin(), c.tagArgs.end());
+        args.insert(args.end(), {"-t", "00:00:10", "r.m4r"});
+        const av::Request r = av::ParseCommandLine(args);
+        EXPECT_EQ(r.tags.title, c.title);
+        EXPECT_EQ(r.tags.artist, c.artist);
+        EXPECT_EQ(r.tags.empty(), c.title.empty() && c.artist.empty());
+        EXPECT_EQ(r.start, MediaTime::FromSeconds(20));
+        EXPECT_EQ(r.length, MediaTime::FromSeconds(10));
+        EXPECT_EQ(r.target, "r.m4r");
+    }
+}
+
 struct BadLine {
     std::vector<std::string> args;
     const char* message;
@@ -218,6 +248,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"-i", "a.mp3", "-loudness", "-", "x.mp3"},
                 "Bad loudness \"-\" for -loudness: expected LUFS, such as -14"},
         BadLine{{"-i", "a.mp3", "-i", "b.mp3", "x.mp3"}, "Option -i is given twice"},
+        BadLine{{"-i", "a.mp3", "-metadata", "Ring", "x.mp3"},
+                "Bad tag \"Ring\" for -metadata: expected title=TEXT or artist=TEXT"},
+        BadLine{{"-i", "a.mp3", "-metadata", "album=Best", "x.mp3"},
+                "Unknown tag \"album\" for -metadata: expected title or artist"},
+        BadLine{{"-i", "a.mp3", "-metadata", "TITLE=Ring", "x.mp3"},
+                "Unknown tag \"TITLE\" for -metadata: expected title or artist"},
+        BadLine{{"-i", "a.mp3", "-metadata", "=Ring", "x.mp3"},
+                "Unknown tag \"\" for -metadata: expected title or artist"},
+        BadLine{{"-i", "a.mp3", "-metadata", "title=A", "-metadata", "title=B", "x.mp3"}, "Tag title is given twice"},
+        BadLine{{"-i", "a.mp3", "-metadata", "artist=Caf\xE9", "x.mp3"},
+                "The artist given with -metadata is not UTF-8 text"},
+        BadLine{{"-i", "a.mp3", "-metadata", "x.mp3"}, "Missing value for -metadata"},
         BadLine{{"-ss", "00:00:01", "x.mp3"}, "No source file given: expected -i SOURCE"},
         BadLine{{"-i", "", "-ss", "00:00:01", "x.mp3"}, "No source file given: the path after -i is empty"},
         BadLine{{"-i", "a.mp3", "-acodec", "mp3", ""}, "No target file given: the last argument is empty"},

@@ -93,6 +93,61 @@ TEST(CommandLine, RingtoneTemplatesAndOptionsBeforeTheTarget)
     EXPECT_EQ(CommandTemplateFor("/a/r.m4a"), nullptr);
 }
 
+// The tags come after the options, just before the target, each "KEY=TEXT" one whole
+// argument whatever it holds; the text form shows it in double quotes.
+TEST(CommandLine, TagsAreWholeArgumentsBeforeTheTarget)
+{
+    struct Case {
+        ExportTags tags;
+        ExportOptions options;
+        std::vector<std::string> words;   // between the template's words and the target
+        std::string shown;
+    };
+    const Case cases[] = {
+        {{"Café – Ü", "Ünïcødé Band"}, {}, {"-metadata", "title=Café – Ü", "-metadata", "artist=Ünïcødé Band"},
+         "-metadata \"title=Café – Ü\" -metadata \"artist=Ünïcødé Band\" "},
+        {{"it's \"x\" = %s", ""}, {true, true},
+         {"-fade", "500", "-loudness", "-14", "-metadata", "title=it's \"x\" = %s"},
+         "-fade 500 -loudness -14 -metadata \"title=it's \"x\" = %s\" "},
+        {{"", "-ss 00:00:01"}, {}, {"-metadata", "artist=-ss 00:00:01"}, "-metadata \"artist=-ss 00:00:01\" "},
+        {{"", ""}, {}, {}, ""},
+    };
+    const std::string target = "/t/a b.m4r";
+    const std::vector<std::string> head = {"av", "-i", "/m/s t.mp3", "-ss", "00:00:20", "-t", "00:00:10", "-f", "ipod",
+                                           "-acodec", "aac", "-ab", "128", "-ac", "2", "-ar", "44100"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const ToolCommandLine line =
+            FillCommandTemplate(kM4rCommandTemplate, "/m/s t.mp3", "00:00:20", "00:00:10", target, c.options, c.tags);
+        std::vector<std::string> arguments = head;
+        arguments.insert(arguments.end(), c.words.begin(), c.words.end());
+        arguments.push_back(target);
+        EXPECT_EQ(line.arguments, arguments);
+        EXPECT_EQ(line.text, "av -i /m/s t.mp3 -ss 00:00:20 -t 00:00:10 -f ipod -acodec aac -ab 128 -ac 2 -ar 44100 " +
+                                 c.shown + "\"" + target + "\"");
+    }
+}
+
+// A ringtone's title is its file's name, without folder and extension.
+TEST(CommandLine, RingtoneTitleIsTheTargetsName)
+{
+    struct Case {
+        std::string target;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"/home/me/Tones/My ring.m4r", "My ring"}, {"/t/Café – Ü.OGG", "Café – Ü"}, {"/t/a.b.c.ogg", "a.b.c"},
+        {"/t.d/ring.m4r", "ring"}, {"ring.m4r", "ring"}, {"/t/.ogg", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const ExportTags tags = RingtoneTags(c.target, "The Artist");
+        EXPECT_EQ(tags.title, c.title);
+        EXPECT_EQ(tags.artist, "The Artist");
+    }
+    EXPECT_EQ(RingtoneTags("/t/r.m4r", "").artist, "");
+}
+
 TEST(CommandLine, TemplateChosenByExtensionInAnyCase)
 {
     for (const char* mp3 : {"/a/ring.mp3", "/a/ring.MP3", "/a/ring.mP3", "/A.AMR/ring.Mp3"})

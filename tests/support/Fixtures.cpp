@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +112,25 @@ bool Ffmpeg(const std::vector<std::string>& args)
     std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-y", "-hide_banner", "-loglevel", "error"};
     argv.insert(argv.end(), args.begin(), args.end());
     return RunTool(argv).exitCode == 0;
+}
+
+std::map<std::string, std::string> ProbeTags(const std::string& path)
+{
+    const ToolResult run = RunTool({"ffprobe", "-v", "error", "-show_entries", "format_tags:stream_tags", "-of",
+                                    "default=noprint_wrappers=1", path});
+    std::map<std::string, std::string> tags;
+    std::istringstream lines(run.standardOutput);
+    const std::string prefix = "TAG:";
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t equals = line.find('=');
+        if (line.compare(0, prefix.size(), prefix) != 0 || equals == std::string::npos)
+            continue;
+        std::string key = line.substr(prefix.size(), equals - prefix.size());
+        for (char& c : key)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        tags[key] = line.substr(equals + 1);
+    }
+    return tags;
 }
 
 bool MakeTone(const std::string& target, double seconds, int sampleRate, int channels,

@@ -2,6 +2,7 @@
 // Helpers for tests that need real files: a private scratch folder and the
 // command-line tools (ffmpeg, sox) that make audio fixtures at test time.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ std::vector<std::int64_t> AudioPacketPositions(const std::string& path);
 // Runs ffmpeg quietly with the given arguments (after "-y -hide_banner -loglevel error").
 // Returns true when it exited with 0.
 bool Ffmpeg(const std::vector<std::string>& args);
+
+// The tags ffprobe reads from a file's container and its streams, by their names in
+// lower case ("title", "artist"): what a player lists the file by.
+std::map<std::string, std::string> ProbeTags(const std::string& path);
 
 // A sine tone made by ffmpeg's lavfi source: seconds long, at the given sample rate
 // and channel count, encoded by whatever the target's extension asks for plus extra.
