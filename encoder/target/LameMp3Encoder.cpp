@@ -47,6 +47,17 @@ LameMp3Encoder::LameMp3Encoder(const OutputSettings& settings, TargetFile& targe
 {
     if (!lame_)
         throw std::bad_alloc();
+    try {
+        Configure(settings);
+    } catch (...) {
+        // No destructor runs for an object whose constructor throws: the handle goes here.
+        lame_close(lame_);
+        throw;
+    }
+}
+
+void LameMp3Encoder::Configure(const OutputSettings& settings)
+{
     // LAME's notes and warnings would go to standard error, which carries only the one
     // line of a failure.
     lame_set_errorf(lame_, nullptr);

@@ -28,6 +28,8 @@ public:
     void Finish() override;
 
 private:
+    // Sets the encoder up and writes the ID3 tag, if any (the constructor's work).
+    void Configure(const OutputSettings& settings);
     void WriteOut(int bytes);
     void WriteId3Tag();
 
