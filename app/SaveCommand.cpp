@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/DialogStart.h"
+#include "app/ExportTimes.h"
 #include "app/appDefine.h"
 #include "app/mainunit.h"
 #include "base/FileIdentity.h"
@@ -9,7 +10,6 @@
 #include "export/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "platform/FileExtension.h"
-#include "strip/TimeText.h"
 #include "strip/WaveRender.h"
 
 namespace {
@@ -77,13 +77,9 @@ void TMainForm::btnSaveClick(QObject*)
             return;
         length = kLongestIphoneRingtone;
     }
-    const bool toTheMillisecond = FRender->SelectionHasSubSecondTimes();
-    const auto timeText = [toTheMillisecond](MediaTime time) {
-        return QString::fromStdString(toTheMillisecond ? ClockTextWithMilliseconds(time)
-                                                       : FormatTimeText(time.WholeSeconds()));
-    };
-    FCutInfo.StartTime = timeText(begin);
-    FCutInfo.CutLength = timeText(length);
+    const ExportTimes times = ExportTimesOf(begin, length, FRender->SelectionHasSubSecondTimes());
+    FCutInfo.StartTime = QString::fromStdString(times.start);
+    FCutInfo.CutLength = QString::fromStdString(times.length);
     FCutInfo.options = ChosenExportOptions();
     // The flag is set before the worker exists, so that it can never be cleared first.
     IsConverting = true;
