@@ -25,7 +25,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-const char* const kTargetSuffix = " (ringtone).";
+const char* const kTargetSuffix = " (ringtone)";
 
 bool Exists(const std::string& path)
 {
@@ -68,8 +68,8 @@ RingtoneMaker::RingtoneMaker(const RingtoneSettings& settings, std::string workD
 {
 }
 
-std::string RingtoneMaker::TargetFor(const std::string& song, const std::string& outputFolder,
-                                     const std::string& format)
+RingtoneMaker::Target RingtoneMaker::TargetFor(const std::string& song, const std::string& outputFolder,
+                                               const std::string& format)
 {
     const std::size_t slash = song.rfind('/');
     const std::string name = slash == std::string::npos ? song : song.substr(slash + 1);
@@ -79,12 +79,14 @@ std::string RingtoneMaker::TargetFor(const std::string& song, const std::string&
                                               : outputFolder;
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
-    return folder + base + kTargetSuffix + format;
+    const std::string title = base + kTargetSuffix;
+    return {folder + title + "." + format, title};
 }
 
 RingtoneOutcome RingtoneMaker::Make(const std::string& song) const
 {
-    const std::string target = TargetFor(song, settings_.outputFolder, settings_.format);
+    const Target named = TargetFor(song, settings_.outputFolder, settings_.format);
+    const std::string& target = named.path;
     try {
         // An existing ringtone stays unless replacing it was asked; checked first, so that
         // a song whose ringtone is there already costs nothing.
@@ -102,9 +104,8 @@ RingtoneOutcome RingtoneMaker::Make(const std::string& song) const
         const MediaTime length = cut.end - cut.begin;
         const ExportTimes times =
             ExportTimesOf(cut.begin, length, !cut.begin.IsWholeSecond() || !cut.end.IsWholeSecond());
-        // Tags for the ringtone (its base name as the title, the song's artist) would join
-        // the request here.
-        // The tool runs in its work folder: it is given whole paths.
+        // The tool runs in its work folder: it is given whole paths. (The ringtone's tags,
+        // named.title and the song's artist, join the request here.)
         const ExportRequest request{std::filesystem::absolute(song).string(), std::filesystem::absolute(target).string(),
                                     times.start, times.length, settings_.sound};
         const std::string failure = RunExport(request, workDir_, workDirTrusted_);

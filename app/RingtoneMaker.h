@@ -28,8 +28,13 @@ public:
     RingtoneOutcome Make(const std::string& song) const;
 
     // The target for a song: "<folder>/<song's name without its extension> (ringtone).<format>",
-    // the folder being the song's own when outputFolder is empty.
-    static std::string TargetFor(const std::string& song, const std::string& outputFolder, const std::string& format);
+    // the folder being the song's own when outputFolder is empty; its title is the
+    // ringtone's base name, "<song's name> (ringtone)".
+    struct Target {
+        std::string path;
+        std::string title;
+    };
+    static Target TargetFor(const std::string& song, const std::string& outputFolder, const std::string& format);
 
 private:
     // What is cut, and why (empty for a fixed segment).

@@ -1,8 +1,9 @@
 // Ringtones for many songs at once: `tallowick --ringtone` on 40 generated 3-minute songs
 // (verses, choruses and a bridge; 128 kbit/s stereo MP3) with its default parallelism (one
 // song per core) against the same command limited to one song at a time (--jobs 1), in
-// the same run, interleaved, RUNS times each; prints the wall times, their medians and the
-// ratio (goal: at most 0.6x).
+// the same run, interleaved, RUNS times each; prints the wall times of each pair of runs and
+// their ratio, and the medians (goal: at most 0.6x). On a shared machine the other load
+// changes from one pair to the next, so the median of the pairs' ratios is the figure.
 //
 //   ringtone_batch_bench [FOLDER [RUNS [FORMAT]]]
 //
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
     const std::string out = folder + "/ringtones";
     std::filesystem::create_directories(out);
 
-    std::vector<double> parallel, serial;
+    std::vector<double> parallel, serial, ratios;
     for (int run = 0; run < runs; ++run) {
         const double many = RunBatch(TALLOWICK_PATH, songs, out, format, {});
         const double one = RunBatch(TALLOWICK_PATH, songs, out, format, {"--jobs", "1"});
@@ -94,14 +95,16 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "tallowick --ringtone failed\n");
             return 1;
         }
-        std::printf("run %d: default parallelism %.2f s, one song at a time %.2f s\n", run + 1, many, one);
+        std::printf("run %d: default parallelism %.2f s, one song at a time %.2f s, ratio %.2f\n", run + 1, many,
+                    one, many / one);
         std::fflush(stdout);
         parallel.push_back(many);
         serial.push_back(one);
+        ratios.push_back(many / one);
     }
-    const double many = bench::Median(parallel), one = bench::Median(serial);
+    const double many = bench::Median(parallel), one = bench::Median(serial), ratio = bench::Median(ratios);
     std::printf("%d songs to %s on %u cores, medians of %d runs: default %.2f s, --jobs 1 %.2f s, ratio %.2f "
                 "(goal 0.6)\n",
-                kSongs, format.c_str(), std::thread::hardware_concurrency(), runs, many, one, many / one);
-    return many / one <= 0.6 ? 0 : 2;
+                kSongs, format.c_str(), std::thread::hardware_concurrency(), runs, many, one, ratio);
+    return ratio <= 0.6 ? 0 : 2;
 }

@@ -121,6 +121,7 @@ TEST(RingtoneMaker, TheRingtoneIsNamedAfterTheSongBesideItOrInTheChosenFolder)
         const char* target;
     } cases[] = {
         {"song.mp3", "", "m4r", "song (ringtone).m4r"},
+        {"song", "", "m4r", "song (ringtone).m4r"},
         {"music/My Song.v2.wav", "", "ogg", "music/My Song.v2 (ringtone).ogg"},
         {"/abs/path/track", "", "mp3", "/abs/path/track (ringtone).mp3"},
         {"/abs/.hidden", "", "amr", "/abs/.hidden (ringtone).amr"},
@@ -128,7 +129,9 @@ TEST(RingtoneMaker, TheRingtoneIsNamedAfterTheSongBesideItOrInTheChosenFolder)
         {"song.mp3", "/tmp/rings/", "mp3", "/tmp/rings/song (ringtone).mp3"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RingtoneMaker::TargetFor(c.song, c.folder, c.format), c.target) << c.song;
+        EXPECT_EQ(RingtoneMaker::TargetFor(c.song, c.folder, c.format).path, c.target) << c.song;
+    // The title is the ringtone's base name.
+    EXPECT_EQ(RingtoneMaker::TargetFor("music/My Song.v2.wav", "out", "ogg").title, "My Song.v2 (ringtone)");
 }
 
 TEST(RingtoneBatch, EveryItemOnceAtMostTheGivenNumberAtOnceAndFailuresCounted)
