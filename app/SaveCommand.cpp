@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/DialogStart.h"
+#include "app/ExportTimes.h"
 #include "app/appDefine.h"
 #include "app/mainunit.h"
 #include "audio/MediaPlayer.h"
@@ -10,7 +11,6 @@
 #include "export/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "platform/FileExtension.h"
-#include "strip/TimeText.h"
 #include "strip/WaveRender.h"
 
 namespace {
@@ -78,13 +78,9 @@ void TMainForm::btnSaveClick(QObject*)
             return;
         length = kLongestIphoneRingtone;
     }
-    const bool toTheMillisecond = FRender->SelectionHasSubSecondTimes();
-    const auto timeText = [toTheMillisecond](MediaTime time) {
-        return QString::fromStdString(toTheMillisecond ? ClockTextWithMilliseconds(time)
-                                                       : FormatTimeText(time.WholeSeconds()));
-    };
-    FCutInfo.StartTime = timeText(begin);
-    FCutInfo.CutLength = timeText(length);
+    const ExportTimes times = ExportTimesOf(begin, length, FRender->SelectionHasSubSecondTimes());
+    FCutInfo.StartTime = QString::fromStdString(times.start);
+    FCutInfo.CutLength = QString::fromStdString(times.length);
     FCutInfo.options = ChosenExportOptions();
     // An M4R or Ogg ringtone is listed on the phone by its tags: the name the user gave
     // it and the song's artist. MP3 and AMR ringtones are written as they always were.

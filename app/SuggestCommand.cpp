@@ -12,10 +12,10 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "app/CutPointFinder.h"
+#include "app/SuggestedCut.h"
 #include "app/UserSettings.h"
 #include "app/mainunit.h"
 #include "analysis/SongAnalysis.h"
@@ -26,38 +26,6 @@
 namespace {
 
 const char* const kRingtoneSecondsKey = "Suggest/RingtoneSeconds";
-constexpr int kRingtoneSeconds[] = {20, 30, 40};
-constexpr int kDefaultRingtoneSeconds = 30;
-// How much earlier than suggested a begin may settle at a zero crossing of the song: a
-// suggestion begins just ahead of an attack, which the cut must not lose.
-constexpr MediaTime kCrossingReach{8};
-
-QString ReasonText(const HookFinder::Suggestion& suggestion)
-{
-    switch (suggestion.reason) {
-    case HookFinder::Reason::Chorus:
-        return QString("the chorus, heard %1 times").arg(suggestion.heard);
-    case HookFinder::Reason::RepeatedPart:
-        return QString("a repeated part, heard %1 times").arg(suggestion.heard);
-    case HookFinder::Reason::Loudest:
-        break;
-    }
-    return "the loudest part";
-}
-
-// How the suggestion keeps time: its bars and tempo, or that the music has no steady beat.
-QString TimingText(const HookFinder::Suggestion& suggestion)
-{
-    switch (suggestion.timing) {
-    case HookFinder::Timing::Bars:
-        return QString(", %1 bars at %2 BPM").arg(suggestion.bars).arg(std::lround(suggestion.bpm));
-    case HookFinder::Timing::FreeTime:
-        return ", in free time";
-    case HookFinder::Timing::WholeSong:
-        break;
-    }
-    return QString();
-}
 
 // Scrolls the strip so that the columns [begin, end] are in view, the selection in the
 // middle of the view when it fits and its begin at the left edge when it does not.
@@ -89,11 +57,11 @@ void TMainForm::CreateSuggestCommand()
     auto* lengths = new QMenu("Ringtone length", this);
     lengths->setObjectName("menuRingtoneLength");
     auto* group = new QActionGroup(lengths);
-    const int stored = UserSettings().value(kRingtoneSecondsKey, kDefaultRingtoneSeconds).toInt();
-    const bool known = std::find(std::begin(kRingtoneSeconds), std::end(kRingtoneSeconds), stored) !=
-                       std::end(kRingtoneSeconds);
-    ringtoneSeconds_ = known ? stored : kDefaultRingtoneSeconds;
-    for (int seconds : kRingtoneSeconds) {
+    const int stored = UserSettings().value(kRingtoneSecondsKey, kDefaultSuggestedLength).toInt();
+    const bool known = std::find(std::begin(kSuggestedLengths), std::end(kSuggestedLengths), stored) !=
+                       std::end(kSuggestedLengths);
+    ringtoneSeconds_ = known ? stored : kDefaultSuggestedLength;
+    for (int seconds : kSuggestedLengths) {
         QAction* length = lengths->addAction(QString("%1 s").arg(seconds));
         length->setCheckable(true);
         length->setData(seconds);
@@ -133,22 +101,13 @@ void TMainForm::SuggestClick()
     }
     const HookFinder::Suggestion& suggestion = suggestions[nextSuggestion_ % suggestions.size()];
     nextSuggestion_ = (nextSuggestion_ + 1) % suggestions.size();
-    // The suggestion is placed to the millisecond, its length exactly the suggested one:
-    // whole bars on a steady beat, else the chosen length (shorter only where the song
-    // ends first).
-    // Its ends then settle where the song's own wave (not the analysis's reduced copy of
-    // it) lies nearest zero at both, so that the cut never clicks.
-    const MediaTime songEnd = SongLength();
-    const MediaTime length{std::llround((suggestion.end - suggestion.begin) * MediaTime::kPerSecond)};
-    MediaTime begin{std::clamp<int64_t>(std::llround(suggestion.begin * MediaTime::kPerSecond), 0,
-                                        songEnd.milliseconds)};
-    if (cutPoints_)
-        begin = cutPoints_->QuietBeginOfCut(begin, length, kCrossingReach);
-    const MediaTime end = std::min(begin + length, songEnd);
+    // The suggestion is placed to the millisecond and settled on the song's own wave
+    // (app/SuggestedCut.h).
+    const auto [begin, end] = PlaceSuggestion(suggestion, SongLength(), cutPoints_.get());
     FRender->SetBeginTime(begin);
-    FRender->SetEndTime(std::max(end, begin));
+    FRender->SetEndTime(end);
     ShowColumns(*ScrollBoxWave, FRender->BeginPos(), FRender->EndPos());
     sb_status->SetCaption(QString("Suggested %1 - %2: %3")
                               .arg(QString::fromStdString(ClockText(FRender->BeginTime())),
-                                   QString::fromStdString(ClockText(FRender->EndTime())), ReasonText(suggestion) + TimingText(suggestion)));
+                                   QString::fromStdString(ClockText(FRender->EndTime())), SuggestionReasonText(suggestion)));
 }

@@ -1,6 +1,9 @@
 #include "app/appDefine.h"
 
+#include "export/CommandLine.h"
+#include "platform/PrivateFolder.h"
 #include "platform/Resources.h"
+#include "platform/TempDirectory.h"
 
 QString WorkDir;
 bool WorkDirTrusted = false;
@@ -14,4 +17,13 @@ bool ExtractResourceToFile(const QString& ResType, const QString& ResName, const
         return false;
     const std::string path = DestFile.toStdString();
     return FileHoldsContents(path, *bytes, 0700) || ReplaceFileContents(path, *bytes, 0700, false);
+}
+
+void PrepareWorkFolder()
+{
+    WorkDir = QString::fromStdString(TempDirectoryFromEnvironment()) + kWorkFolderName + "/";
+    WorkDirTrusted = MakePrivateFolder(WorkDir.toStdString());
+    // A folder that someone else could change is never written into (nor run from later).
+    if (WorkDirTrusted)
+        ExtractResourceToFile(kToolResourceType, kToolResourceName, WorkDir + kToolFileName);
 }

@@ -33,3 +33,9 @@ inline const char* const kDefaultHomepage = "https://tallowick.org/";
 // be written, in which case an earlier file stays as it was. This runs at every start,
 // before anything runs the file, so start-up does not wait for it to reach the disk.
 bool ExtractResourceToFile(const QString& ResType, const QString& ResName, const QString& DestFile);
+
+// Start-up's part in every export: chooses the work folder under the temporary directory,
+// makes it private (WorkDir, WorkDirTrusted) and writes the encoder tool into it when it
+// is trusted. The window runs it once as it is made, the ringtone command before its
+// first song.
+void PrepareWorkFolder();

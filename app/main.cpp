@@ -2,11 +2,15 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/RingtoneCommand.h"
 #include "app/mainunit.h"
 #include "audio/MPGErrorBox.h"
 
 int main(int argc, char** argv)
 {
+    // "tallowick --ringtone ..." makes ringtones without a window, and needs no display.
+    if (IsRingtoneCommand(argc, argv))
+        return RunRingtoneCommand(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tallowick");
     QApplication::setApplicationDisplayName("Tallowick");

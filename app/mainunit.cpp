@@ -17,10 +17,8 @@
 #include "audio/MPGTools.h"
 #include "audio/MediaPlayer.h"
 #include "analysis/SpanLoader.h"
-#include "export/CommandLine.h"
 #include "platform/ErrorHandler.h"
 #include "platform/IniFile.h"
-#include "platform/PrivateFolder.h"
 #include "platform/TempDirectory.h"
 #include "strip/LevelWave.h"
 #include "strip/WaveRender.h"
@@ -207,17 +205,12 @@ void TMainForm::FormCreate(QObject*)
     LoadAppInfo();
     IsConverting = false;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);
-    WorkDir = GetTempDirectory() + kWorkFolderName + "/";
-    WorkDirTrusted = MakePrivateFolder(WorkDir.toStdString());
     ExtractTools();
 }
 
 void TMainForm::ExtractTools()
 {
-    // A folder that someone else could change is never written into (nor run from later).
-    if (!WorkDirTrusted)
-        return;
-    ExtractResourceToFile(kToolResourceType, kToolResourceName, WorkDir + kToolFileName);
+    PrepareWorkFolder();
 }
 
 void TMainForm::LoadAppInfo()

@@ -1,16 +1,12 @@
 #include "export/CutMp3Thread.h"
 
 #include <QApplication>
-#include <optional>
-#include <sys/stat.h>
 #include <thread>
 
-#include "export/CommandLine.h"
-#include "export/RunAndWait.h"
+#include "export/ToolExport.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
 #include "platform/MainThread.h"
-#include "platform/PrivateFolder.h"
 #include "platform/Shell.h"
 
 const char* const kConvertingStatus = "Converting Mp3 Ringtone ... ";
@@ -32,38 +28,6 @@ TCutMp3ThreadInfo OwnCopy(const TCutMp3ThreadInfo& info)
 {
     return {OwnCopy(info.SourceFile), OwnCopy(info.TargetFile), OwnCopy(info.StartTime), OwnCopy(info.CutLength),
             info.options, info.tags};
-}
-
-// What tells one version of a file from the next: the tool writes a new file and
-// renames it over the target, so a written target is a new inode, or at least a later
-// change time.
-struct FileStamp {
-    dev_t device;
-    ino_t inode;
-    struct timespec changed;
-};
-
-std::optional<FileStamp> StampOf(const std::string& path)
-{
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    return FileStamp{info.st_dev, info.st_ino, info.st_ctim};
-}
-
-// Whether the file at path was written after the stamp taken before (none: it did not
-// exist then).
-bool WrittenSince(const std::string& path, const std::optional<FileStamp>& before)
-{
-    const auto now = StampOf(path);
-    if (!now)
-        return false;
-    if (!before)
-        return true;
-    if (now->device != before->device || now->inode != before->inode)
-        return true;
-    return now->changed.tv_sec > before->changed.tv_sec ||
-           (now->changed.tv_sec == before->changed.tv_sec && now->changed.tv_nsec > before->changed.tv_nsec);
 }
 
 }  // namespace
@@ -114,18 +78,9 @@ void TCutMp3Thread::Execute()
 
 QString TCutMp3Thread::Convert()
 {
-    const std::string target = FInfo.TargetFile.toStdString();
-    const char* commandTemplate = CommandTemplateFor(target);
-    if (!commandTemplate)
-        return "Only .mp3, .amr, .m4r and .ogg targets can be written: " + FInfo.TargetFile;
-    const QString toolPath = workDir_ + kToolFileName;
-    const auto tool = workDirTrusted_ ? OpenPrivateProgram(workDir_.toStdString(), kToolFileName) : std::nullopt;
-    if (!tool)
-        return "The encoder tool is unavailable: " + toolPath + " is missing or could be changed by other users.";
-    const ToolCommandLine command =
-        FillCommandTemplate(commandTemplate, FInfo.SourceFile.toStdString(), FInfo.StartTime.toStdString(),
-                            FInfo.CutLength.toStdString(), target, FInfo.options, FInfo.tags);
-    const auto before = StampOf(target);
+    const ExportRequest request{FInfo.SourceFile.toStdString(), FInfo.TargetFile.toStdString(),
+                                FInfo.StartTime.toStdString(), FInfo.CutLength.toStdString(), FInfo.options,
+                                FInfo.tags};
     // The tool tells its progress on a channel of its own; the status line shows it after
     // the described text: "Generating <target> ... 45%".
     const QString generating = FStatus;
@@ -137,15 +92,7 @@ QString TCutMp3Thread::Convert()
         FStatus = generating + QString(" %1%").arg(percent);
         UpdateStatus();
     };
-    const RunResult run = RunAndWait(tool->program.get(), command.arguments, tool->folder.get(), showProgress);
-    if (!run.started)
-        return "The encoder tool could not be started: " + QString::fromStdString(run.message);
-    if (run.exitCode != 0)
-        return run.message.empty() ? QString("The encoder tool failed (exit status %1).").arg(run.exitCode)
-                                   : QString::fromStdString(run.message);
-    if (!WrittenSince(target, before))
-        return "The encoder tool wrote no file at " + FInfo.TargetFile;
-    return {};
+    return QString::fromStdString(RunExport(request, workDir_.toStdString(), workDirTrusted_, showProgress));
 }
 
 void TCutMp3Thread::UpdateStatus()

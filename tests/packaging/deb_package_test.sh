@@ -3,6 +3,8 @@
 # made) into a scratch folder, unpacks it into a scratch root (dpkg -x) and checks it:
 #   - usr/bin/tallowick is an executable ELF program;
 #   - usr/share/applications/tallowick.desktop is a valid desktop entry for it;
+#   - the manual page usr/share/man/man1/tallowick.1.gz is a compressed manual page that
+#     describes the command line (--ringtone);
 #   - the icon is in the hicolor theme in 16, 32 and 48 pixels (PNG of that size);
 #   - the package depends on the Qt and FFmpeg libraries, the extra encoders and the font.
 #   deb_package_test.sh BUILD_DIR
@@ -49,6 +51,15 @@ else
 fi
 grep -qE '^Exec=tallowick( |$)' "$entry" 2>/dev/null || fail "the desktop entry does not start tallowick"
 grep -qx 'Icon=tallowick' "$entry" 2>/dev/null || fail "the desktop entry does not name the tallowick icon"
+
+# The manual page.
+manual=$root/usr/share/man/man1/tallowick.1.gz
+if [ -f "$manual" ] && gzip -dc "$manual" >"$work/tallowick.1" && grep -q '^\.TH TALLOWICK 1' "$work/tallowick.1" &&
+   grep -qF '\-\-ringtone' "$work/tallowick.1"; then
+  echo "ok: the manual page"
+else
+  fail "usr/share/man/man1/tallowick.1.gz is missing or no manual page of the command line"
+fi
 
 # The icons: width and height are the two big-endian words after the PNG's IHDR tag.
 png_size() {

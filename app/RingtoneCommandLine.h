@@ -1,0 +1,53 @@
+#pragma once
+// The ringtone command's command line: `tallowick --ringtone [OPTIONS] FILE...`, read in
+// the manner of getopt_long (long options with "=VALUE" or the value as the next word,
+// short options, "--" ending the options, options and files in any order). It only
+// reads: the files are not looked at here.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/MediaTime.h"
+#include "export/CommandLine.h"
+
+struct RingtoneSettings {
+    std::string format = "m4r";             // mp3, amr, m4r or ogg: the target's extension
+    MediaTime length = MediaTime::FromSeconds(30);   // of a suggested ringtone
+    ExportOptions sound;                    // fades and loudness, as the Save button's menu
+    std::string outputFolder;               // empty: beside each song
+    std::optional<MediaTime> from, to;      // a fixed segment instead of the suggestion
+    bool replace = false;                   // whether an existing ringtone may be replaced
+    int jobs = 1;                           // songs at once
+    std::vector<std::string> songs;
+};
+
+class RingtoneCommandLine {
+public:
+    enum class Action {
+        Run,       // make the ringtones
+        Help,      // print the help and end well
+        Version,   // print the version and end well
+        Wrong,     // the command line is wrong: error() says why
+    };
+
+    // Reads the arguments that follow "--ringtone"; cores is the default for --jobs.
+    RingtoneCommandLine(const std::vector<std::string>& arguments, int cores);
+
+    Action action() const { return action_; }
+    const RingtoneSettings& settings() const { return settings_; }
+    const std::string& error() const { return error_; }
+
+    // The help text (--help), and the line that points to it after a wrong command line.
+    static std::string HelpText();
+    static std::string UsageHint();
+
+private:
+    void Read(const std::vector<std::string>& arguments);
+    void Check();
+    void Wrong(const std::string& why);
+
+    Action action_ = Action::Run;
+    RingtoneSettings settings_;
+    std::string error_;
+    bool lengthGiven_ = false;
+};
