@@ -2,9 +2,11 @@
 // on the command line, and the menu entry through which file managers offer the program.
 #include <gtest/gtest.h>
 
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QMap>
 #include <QMimeData>
 #include <QUrl>
 
@@ -179,11 +181,24 @@ TEST(DesktopEntry, OffersTheProgramForEveryKindOfFileItOpens)
     QFile file(QStringLiteral(TALLOWICK_SOURCE_DIR "/packaging/tallowick.desktop"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QString exec, mimeTypes;
+    QMap<QString, QString> keys;
     for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
         if (line.startsWith("Exec="))
             exec = line.mid(5);
         if (line.startsWith("MimeType="))
             mimeTypes = line.mid(9);
+        if (const int equals = line.indexOf('='); equals > 0)
+            keys.insert(line.left(equals), line.mid(equals + 1));
+    }
+    // The menu shows the entry's kind and comment in the user's language; the program's
+    // own name stays as it is.
+    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "pl", "ru", "zh_CN", "ja"}) {
+        SCOPED_TRACE(language);
+        for (const char* key : {"GenericName", "Comment"}) {
+            const QString translated = keys.value(QString("%1[%2]").arg(key, language));
+            EXPECT_FALSE(translated.isEmpty()) << key;
+            EXPECT_NE(translated, keys.value(key)) << key;
+        }
     }
     // A file manager starts the program with the one file chosen.
     EXPECT_EQ(exec, "tallowick %f");
