@@ -36,7 +36,6 @@ public:
     // The samples are all there: finds the last frames.
     void Finish(const std::vector<float>& samples, const std::atomic<bool>* cancel = nullptr);
 
-    std::size_t Count() const { return power_.size(); }
     const std::vector<float>& Chroma() const { return chroma_; }   // 12 per frame
     const std::vector<float>& Power() const { return power_; }     // mean square
     const std::vector<float>& Bands() const { return bands_; }     // kBands per frame

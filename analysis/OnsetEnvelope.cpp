@@ -14,12 +14,6 @@ constexpr double kChromaLow = 150, kChromaHigh = 2000;
 
 }  // namespace
 
-OnsetEnvelope::OnsetEnvelope(const std::vector<float>& samples, int rate, const std::atomic<bool>* cancel)
-    : OnsetEnvelope(rate)
-{
-    Finish(samples, cancel);
-}
-
 OnsetEnvelope::OnsetEnvelope(int rate)
     : rate_(std::max(rate, 1)), spectrum_(std::make_unique<analysis::FourierMagnitudes>(kFrame))
 {

@@ -23,16 +23,15 @@ public:
     static constexpr int kHop = 128;
     static constexpr int kFrame = 512;
 
-    // samples are mono at rate; a set cancel flag ends the work early (the envelope is
-    // then cut short). FFTW must be loaded (analysis/FftwLibrary.h).
-    OnsetEnvelope(const std::vector<float>& samples, int rate, const std::atomic<bool>* cancel = nullptr);
-    // An envelope to be found by Advance and Finish.
+    // An envelope of mono samples at rate, found by Advance and Finish. FFTW must be
+    // loaded (analysis/FftwLibrary.h).
     explicit OnsetEnvelope(int rate);
     ~OnsetEnvelope();
     OnsetEnvelope(OnsetEnvelope&&) noexcept;
     OnsetEnvelope& operator=(OnsetEnvelope&&) noexcept;
 
-    // Finds the values complete in the song's samples so far.
+    // Finds the values complete in the song's samples so far; a set cancel flag ends the
+    // work early (the envelope is then cut short).
     void Advance(const std::vector<float>& samples, const std::atomic<bool>* cancel = nullptr);
     // The samples are all there: finds the last values.
     void Finish(const std::vector<float>& samples, const std::atomic<bool>* cancel = nullptr);

@@ -24,7 +24,6 @@ public:
     // No more samples come: finds the last features.
     void Finish(const std::atomic<bool>* cancel = nullptr);
 
-    int Rate() const { return rate_; }
     const std::vector<float>& Samples() const { return samples_; }
     const HookFrames& Frames() const { return frames_; }
     const OnsetEnvelope& Onsets() const { return onsets_; }

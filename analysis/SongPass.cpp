@@ -501,8 +501,8 @@ SongPass::Outcome SongPass::Run()
         if (mono)
             mono->Finish();
         levelsFound_ = peaks && peaks->Finish();
-        monoFound_ = mono && mono->AnyGiven();
-        return (levelsFound_ || !peaks) && (monoFound_ || !mono) ? Outcome::Complete : Outcome::Failed;
+        const bool monoFound = mono && mono->AnyGiven();
+        return (levelsFound_ || !peaks) && (monoFound || !mono) ? Outcome::Complete : Outcome::Failed;
     } catch (const media::SourceError& error) {
         return error.kind() == media::SourceError::Kind::Cancelled ? Outcome::Cancelled : Outcome::Failed;
     } catch (const std::bad_alloc&) {

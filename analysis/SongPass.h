@@ -54,10 +54,9 @@ public:
     // Reads the file and hands what was asked for to the sinks as it is found. With mono
     // samples asked for, a file none of whose audio comes out as samples has failed.
     Outcome Run();
-    // After a pass that ran to the end: whether levels, and mono samples, were found. A pass
-    // that asked for both fails when either is missing, though the other may be whole.
+    // After a pass that ran to the end: whether levels were found. A pass that asked for
+    // both fails when the mono samples are missing, though the levels may be whole.
     bool LevelsFound() const { return levelsFound_; }
-    bool MonoFound() const { return monoFound_; }
 
 private:
     std::string path_;
@@ -69,5 +68,4 @@ private:
     MonoSink monoSink_;
     std::function<void()> monoEnded_;
     bool levelsFound_ = false;
-    bool monoFound_ = false;
 };
