@@ -48,12 +48,22 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work
 pids+=($!)
 await test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
+# The number comes as the server gets ready; clients are let in once it answers.
+await xwininfo -root >/dev/null 2>&1 || { echo "Xvfb does not answer"; cat "$work/xvfb.log"; exit 1; }
 
 if [ -n "$manager" ]; then
-  HOME=$work openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  # A window manager that runs announces its desktops.
-  await xdotool get_num_desktops >/dev/null 2>&1 || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
+  # A window manager that runs announces its desktops. One that could not take the display
+  # (the server busy with other tests' clients) has ended: it is started again, twice at most.
+  started=no
+  for _ in 1 2 3; do
+    HOME=$work openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    if await xdotool get_num_desktops >/dev/null 2>&1; then
+      started=yes
+      break
+    fi
+  done
+  [ "$started" = yes ] || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
 fi
 
 # The absolute position of a window's own area on the screen: "X Y".
