@@ -43,8 +43,10 @@ await() {
   return 1
 }
 
-# A display of its own: the server writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# A display of its own: the server writes its number once it is ready. Without -noreset the
+# server starts over each time its last client leaves (between two xdotool calls when no
+# window manager runs), and a client connecting meanwhile is refused.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 await test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
@@ -131,6 +133,9 @@ for start in 1 2 3; do
   if [ -z "$main" ]; then
     fail "start $start: no Tallowick window"
     cat "$work/tallowick-$start.log"
+    # A window that shows up late would stand over the next start's one.
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
     continue
   fi
   read -r mx my < <(settled_position "$main")
