@@ -5,7 +5,8 @@
 #   - usr/share/applications/org.tallowick.Tallowick.desktop is a valid desktop entry for it,
 #     named after the AppStream id;
 #   - usr/share/metainfo/org.tallowick.Tallowick.metainfo.xml is the AppStream metainfo of
-#     that id, and launches that desktop entry;
+#     that id, and the installed tree passes appstreamcli validate-tree (which also finds
+#     the desktop entry it launches) without an error or a warning;
 #   - the manual page usr/share/man/man1/tallowick.1.gz is a compressed manual page that
 #     describes the command line (--ringtone);
 #   - the icon is in the hicolor theme in 16, 32 and 48 pixels (PNG of that size);
@@ -14,7 +15,7 @@
 set -euo pipefail
 
 build=$1
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate; do
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli; do
   if ! command -v "$tool" >/dev/null; then
     echo "FAILED: $tool is not installed (bash scripts/deps.sh test installs it)"
     exit 1
@@ -66,6 +67,13 @@ if [ -f "$metainfo" ] && grep -qF "<id>$id</id>" "$metainfo" &&
   echo "ok: the AppStream metainfo"
 else
   fail "usr/share/metainfo/$id.metainfo.xml is missing or does not launch $id.desktop"
+fi
+if appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 &&
+   ! grep -qE '^ *[EW]: ' "$work/appstream.log"; then
+  echo "ok: the installed tree passes appstreamcli validate-tree"
+else
+  fail "appstreamcli validate-tree reports errors or warnings:"
+  cat "$work/appstream.log"
 fi
 
 # The manual page.
