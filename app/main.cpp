@@ -14,6 +14,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tallowick");
     QApplication::setApplicationDisplayName("Tallowick");
+    // On Wayland the window's app id; the desktop shows the menu entry of that name
+    // (packaging/org.tallowick.Tallowick.desktop) for the window: its icon and name.
+    QApplication::setDesktopFileName("org.tallowick.Tallowick");
     // While the MPEG reader scans a file the window's events go on being handled, and a
     // file it cannot read is reported in its error box.
     InstallWindowReaderDefaults();

@@ -1,6 +1,6 @@
 # The Debian package: `cpack -G DEB` in the build folder packs what `cmake --install`
-# installs (the program, its desktop entry, its icons in the hicolor theme) into
-# tallowick_<version>_<arch>.deb.
+# installs (the program, its desktop entry and AppStream metainfo, its icons in the hicolor
+# theme) into tallowick_<version>_<arch>.deb.
 #
 # The libraries the program links against become dependencies through dpkg-shlibdeps
 # (Debian dpkg-dev). Added by hand is what it needs without linking to it: the FFmpeg

@@ -26,6 +26,7 @@ test_packages=(
   xdotool x11-utils                           # real pointer events (XTest) and window positions (xwininfo)
   weston qt6-wayland                          # a headless Wayland compositor, and Qt's wayland platform plugin
   dpkg-dev desktop-file-utils                 # the Debian package's dependencies (dpkg-shlibdeps), checking its desktop entry
+  appstream                                   # appstreamcli: checking the AppStream metainfo for software centres
 )
 
 bench_packages=(

@@ -178,7 +178,7 @@ TEST(OpenFromOutside, CommandLineWithoutAFileOrWithABadOneLeavesTheWindowUsable)
 
 TEST(DesktopEntry, OffersTheProgramForEveryKindOfFileItOpens)
 {
-    QFile file(QStringLiteral(TALLOWICK_SOURCE_DIR "/packaging/tallowick.desktop"));
+    QFile file(QStringLiteral(TALLOWICK_SOURCE_DIR "/packaging/org.tallowick.Tallowick.desktop"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QString exec, mimeTypes;
     QMap<QString, QString> keys;

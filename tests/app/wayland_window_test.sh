@@ -2,7 +2,8 @@
 # Tallowick as a native Wayland client (Qt's wayland platform plugin) under a headless
 # Weston with a private runtime folder and display name:
 #   - Tallowick itself connects, gets its toplevel configured and shows its window (it
-#     attaches a buffer to its surface);
+#     attaches a buffer to its surface); its app id is the name of its desktop entry, so
+#     that the desktop shows the entry's icon and name for the window;
 #   - wayland_window_probe shows the same window, is exposed, hands a drag to the
 #     compositor (startSystemMove), asks it to minimise the window, and ends when the
 #     close button closes it. Its protocol log must hold the minimise request.
@@ -99,6 +100,9 @@ else
   fail "tallowick did not show its window on the Wayland display"
   tail -n 20 "$work/tallowick.log"
 fi
+grep -qE 'xdg_toplevel@[0-9]+\.set_app_id\("org\.tallowick\.Tallowick"\)' "$work/tallowick.log" &&
+  echo "ok: the window's app id names the desktop entry org.tallowick.Tallowick.desktop" ||
+  fail "the window's app id is not org.tallowick.Tallowick: $(grep -oE 'set_app_id\([^)]*\)' "$work/tallowick.log" || true)"
 if kill -0 "$app_pid" 2>/dev/null; then
   kill "$app_pid"
 else

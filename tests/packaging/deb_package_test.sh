@@ -2,7 +2,11 @@
 # The Debian package: packs the build (cpack -G DEB, which only packs what the build
 # made) into a scratch folder, unpacks it into a scratch root (dpkg -x) and checks it:
 #   - usr/bin/tallowick is an executable ELF program;
-#   - usr/share/applications/tallowick.desktop is a valid desktop entry for it;
+#   - usr/share/applications/org.tallowick.Tallowick.desktop is a valid desktop entry for it,
+#     named after the AppStream id;
+#   - usr/share/metainfo/org.tallowick.Tallowick.metainfo.xml is the AppStream metainfo of
+#     that id, and the installed tree passes appstreamcli validate-tree (which also finds
+#     the desktop entry it launches) without an error or a warning;
 #   - the manual page usr/share/man/man1/tallowick.1.gz is a compressed manual page that
 #     describes the command line (--ringtone);
 #   - the icon is in the hicolor theme in 16, 32 and 48 pixels (PNG of that size);
@@ -11,7 +15,7 @@
 set -euo pipefail
 
 build=$1
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate; do
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli; do
   if ! command -v "$tool" >/dev/null; then
     echo "FAILED: $tool is not installed (bash scripts/deps.sh test installs it)"
     exit 1
@@ -42,15 +46,35 @@ else
   fail "usr/bin/tallowick is missing or not an executable program"
 fi
 
-# The desktop entry.
-entry=$root/usr/share/applications/tallowick.desktop
+# The desktop entry, named after the AppStream id.
+id=org.tallowick.Tallowick
+entry=$root/usr/share/applications/$id.desktop
 if [ -f "$entry" ] && desktop-file-validate "$entry"; then
   echo "ok: the desktop entry is valid"
 else
-  fail "usr/share/applications/tallowick.desktop is missing or invalid"
+  fail "usr/share/applications/$id.desktop is missing or invalid"
 fi
+# One menu entry only: none left under the program's old file name.
+others=$(cd "$root/usr/share/applications" 2>/dev/null && ls | grep -vxF "$id.desktop" || true)
+[ -z "$others" ] || fail "usr/share/applications holds other entries: $others"
 grep -qE '^Exec=tallowick( |$)' "$entry" 2>/dev/null || fail "the desktop entry does not start tallowick"
 grep -qx 'Icon=tallowick' "$entry" 2>/dev/null || fail "the desktop entry does not name the tallowick icon"
+
+# The AppStream metainfo, which software centres find by the id and which names the entry.
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+if [ -f "$metainfo" ] && grep -qF "<id>$id</id>" "$metainfo" &&
+   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"; then
+  echo "ok: the AppStream metainfo"
+else
+  fail "usr/share/metainfo/$id.metainfo.xml is missing or does not launch $id.desktop"
+fi
+if appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 &&
+   ! grep -qE '^ *[EW]: ' "$work/appstream.log"; then
+  echo "ok: the installed tree passes appstreamcli validate-tree"
+else
+  fail "appstreamcli validate-tree reports errors or warnings:"
+  cat "$work/appstream.log"
+fi
 
 # The manual page.
 manual=$root/usr/share/man/man1/tallowick.1.gz
