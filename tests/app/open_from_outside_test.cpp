@@ -191,9 +191,10 @@ TEST(DesktopEntry, OffersTheProgramForEveryKindOfFileItOpens)
             keys.insert(line.left(equals), line.mid(equals + 1));
     }
     // The menu shows the entry's kind and comment in the user's language; the program's
-    // own name stays as it is.
+    // own name is given for each language and stays as it is.
     for (const char* language : {"de", "fr", "es", "it", "pt_BR", "pl", "ru", "zh_CN", "ja"}) {
         SCOPED_TRACE(language);
+        EXPECT_EQ(keys.value(QString("Name[%1]").arg(language)), "Tallowick");
         for (const char* key : {"GenericName", "Comment"}) {
             const QString translated = keys.value(QString("%1[%2]").arg(key, language));
             EXPECT_FALSE(translated.isEmpty()) << key;
