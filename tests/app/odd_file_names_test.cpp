@@ -182,6 +182,10 @@ TEST_F(OddFileNameTest, TheRingtoneCommandWritesBesideTheSongUnderTheSameBytes)
                                         "--ringtone", "--from", "0:05", "--to", "0:15", "caf\xE9 song.mp3"});
     EXPECT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_TRUE(Exists(w.files.file("caf\xE9 song (ringtone).m4r"))) << run.standardError;
+    const auto title = fixtures::RunTool({"ffprobe", "-v", "error", "-show_entries", "format_tags=title", "-of",
+                                          "default=noprint_wrappers=1:nokey=1",
+                                          w.files.file("caf\xE9 song (ringtone).m4r")});
+    EXPECT_EQ(title.standardOutput, "caf\xEF\xBF\xBD song (ringtone)\n");
 }
 
 TEST_F(OddFileNameTest, AFileThatCannotBeOpenedIsNamedInTheMessage)
