@@ -5,11 +5,11 @@
 // strip shows its pseudo-random wave. The strip's context menu turns the audio's wave on
 // and off; the choice is kept in the user's settings.
 #include <QAction>
-#include <QFile>
 
 #include "app/UserSettings.h"
-#include "app/mainunit.h"
 #include "analysis/SongAnalysis.h"
+#include "app/mainunit.h"
+#include "platform/FilePathBytes.h"
 #include "strip/LevelWave.h"
 #include "strip/WaveRender.h"
 
@@ -44,7 +44,7 @@ void TMainForm::StartSongAnalysis(const QString& path)
     StopSongAnalysis();
     if (levelWave_)
         levelWave_->Restart();
-    songAnalysis_ = std::make_unique<SongAnalysis>(QFile::encodeName(path).toStdString(),
+    songAnalysis_ = std::make_unique<SongAnalysis>(PathToStdString(path),
                                                    levelWave_ ? TWaveRender::ColumnsPerSecond : 0,
                                                    ringtoneSeconds_);
     connect(songAnalysis_.get(), &SongAnalysis::LevelsArrived, this,

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/UserSettings.h"
+#include "platform/FilePathBytes.h"
 
 namespace {
 
@@ -18,11 +19,15 @@ QString ExistingFolder(const QString& key)
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
+// A folder whose name is not UTF-8 is not remembered: the settings and the dialog take
+// text, and would name another folder.
 void RememberFolderOf(const QString& key, const QString& chosenPath)
 {
     if (chosenPath.isEmpty())
         return;
-    UserSettings().setValue(key, QFileInfo(chosenPath).absolutePath());
+    const QString folder = QFileInfo(chosenPath).absolutePath();
+    if (!HasBytesOutsideUtf8(folder))
+        UserSettings().setValue(key, folder);
 }
 
 }  // namespace
@@ -56,4 +61,14 @@ QString SaveDialogStart(const QString& sourcePath, const QString& extension)
 void RememberSaveDialogAnswer(const QString& chosenPath)
 {
     RememberFolderOf(kSaveFolderKey, chosenPath);
+}
+
+ChosenPath SaveDialogAnswerPath(const QString& answer, const QString& proposed)
+{
+    // The proposal without its extension: "<folder>/<song's base name> (ringtone)".
+    const QString stem = proposed.left(proposed.lastIndexOf('.'));
+    const QString rest = answer.mid(stem.size());
+    if (HasBytesOutsideUtf8(stem) && answer.startsWith(PathForDisplay(stem)) && !rest.contains('/'))
+        return {stem + rest, {}};
+    return ResolveChosenPath(answer);
 }

@@ -13,6 +13,9 @@
 // Everything after the dialog is OpenPath, through which the command line and a dropped
 // file open as well (OpenFromOutside.cpp).
 //
+// A path is kept with the bytes of its name (platform/FilePathBytes.h): the player and the
+// readers are given those bytes, the label and the messages show the name as text.
+//
 // While the reader scans, the window's events keep being handled, so a second Open can
 // start in the middle of the first. The later open wins: once its file is open in the
 // player it cancels the earlier scan, and the earlier command then leaves the labels,
@@ -29,8 +32,10 @@
 #include "audio/MPGTools.h"
 #include "audio/MediaPlayer.h"
 #include "media/FfmpegLibraries.h"
+#include "platform/ChosenPath.h"
 #include "platform/Dialogs.h"
 #include "platform/FileExtension.h"
+#include "platform/FilePathBytes.h"
 #include "platform/LocaleTime.h"
 #include "strip/SelectionFit.h"
 #include "strip/WaveRender.h"
@@ -51,6 +56,17 @@ constexpr int32_t kMillisecondsPerSecond = 1000;
 constexpr int kBitsPerKilobit = 1000;
 const char* const kFileNamePrefix = "File Name: ";
 
+// The file's name as messages give it; a folder given with a slash at its end is named by
+// its own name.
+QString ShownFileName(const QString& path)
+{
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith('/'))
+        trimmed.chop(1);
+    const QString name = QFileInfo(trimmed).fileName();
+    return PathForDisplay(name.isEmpty() ? trimmed : name);
+}
+
 // The decoder's reason why a file is not audio, in a sentence that names the file:
 // "x.mp3" is not an audio file that Tallowick can read (invalid data found when
 // processing input).
@@ -61,7 +77,15 @@ QString UnreadableFileText(const QString& path, const QString& decoderReason)
         reason.chop(1);
     if (!reason.isEmpty())
         reason[0] = reason[0].toLower();
-    return QString("\"%1\" is not an audio file that Tallowick can read (%2).").arg(QFileInfo(path).fileName(), reason);
+    return QString("\"%1\" is not an audio file that Tallowick can read (%2).").arg(ShownFileName(path), reason);
+}
+
+// Why a file could not be opened at all (it is missing, unreadable, a folder, not a
+// regular file or of no audio format), after the file's name:
+// Cannot open "x.mp3": No such file or directory.
+QString UnopenableFileText(const QString& path, const QString& reason)
+{
+    return QString("Cannot open \"%1\": %2").arg(ShownFileName(path), reason);
 }
 
 // As the MPEG reader names its modes; a file of more channels shows their number.
@@ -89,8 +113,12 @@ void TMainForm::btnOpenClick(QObject*)
     const auto answer = Dialogs::Current().OpenFile(this, {OpenFilter(), QString(), false, OpenDialogStart()});
     if (!answer)
         return;
-    RememberOpenDialogAnswer(answer->path);
-    OpenPath(answer->path);
+    // The dialog shows a name that is not UTF-8 with U+FFFD, and answers with that text.
+    const ChosenPath chosen = ResolveChosenPath(answer->path);
+    if (chosen.path.isEmpty())
+        throw EMCIDeviceError(chosen.refusal.toStdString());
+    RememberOpenDialogAnswer(chosen.path);
+    OpenPath(chosen.path);
 }
 
 void TMainForm::OpenPath(const QString& path)
@@ -102,9 +130,10 @@ void TMainForm::OpenPath(const QString& path)
         if (!MediaPlayer1->OpenReplacing(path))
             return;
     } catch (const EMCIDeviceError& error) {
-        if (!error.IsDecoderReason())
-            throw;
-        throw EMCIDeviceError(UnreadableFileText(path, QString::fromUtf8(error.what())).toStdString());
+        const QString reason = QString::fromUtf8(error.what());
+        throw EMCIDeviceError((error.IsDecoderReason() ? UnreadableFileText(path, reason)
+                                                       : UnopenableFileText(path, reason))
+                                  .toStdString());
     }
     // The player now holds this file: the levels of the file shown so far and a loop of
     // its selection are no longer wanted, and an earlier open still scanning gives way to it.
@@ -128,7 +157,7 @@ bool TMainForm::LoadFileInfo(const QString& path)
     int32_t seconds = 0;
     QString sampleRate = "Sample Rate: ", length = "Time Length: ", bitrate = "Bitrate: ", channel = "Channel: ";
     // ".mp3" in any case is examined as MPEG audio.
-    if (HasExtension(path.toStdString(), ".mp3")) {
+    if (HasExtension(PathToStdString(path), ".mp3")) {
         // The reader pumps the window's events and reports a failure with the pump and
         // error box that start-up installed as the readers' defaults.
         TMPEGAudio reader;
@@ -138,7 +167,7 @@ bool TMainForm::LoadFileInfo(const QString& path)
         scanningReader_ = &reader;
         {
             const auto restore = qScopeGuard([this, outer] { scanningReader_ = outer; });
-            reader.SetFileName(path.toStdString());
+            reader.SetFileName(PathToStdString(path));
         }
         if (reader.Cancelled() || !FRender)
             return false;
@@ -154,7 +183,7 @@ bool TMainForm::LoadFileInfo(const QString& path)
         bitrate += BitRateText(MediaPlayer1->BitRate());
         channel += ChannelText(MediaPlayer1->Channels());
     }
-    lblFilename->SetCaption(kFileNamePrefix + path);
+    lblFilename->SetCaption(kFileNamePrefix + PathForDisplay(path));
     lblSampleRate->SetCaption(sampleRate);
     lblLength->SetCaption(length);
     lblBitrate->SetCaption(bitrate);

@@ -1,6 +1,8 @@
 // Files that reach the window from outside it: the one named on the command line (a file
 // manager's "Open with Tallowick" starts "tallowick FILE") and a local audio file dropped
 // on the window. Both open through the same path as the Open button after its dialog.
+// A file's name is kept as its bytes on the way (platform/FilePathBytes.h), whether or not
+// it is UTF-8.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -10,8 +12,16 @@
 #include "app/OpenableFiles.h"
 #include "app/mainunit.h"
 #include "platform/ErrorHandler.h"
+#include "platform/FilePathBytes.h"
 
 namespace {
+
+// The local path that a file URL names, as the bytes its percent-encoded path spells
+// (QUrl::toLocalFile would decode them as UTF-8 and lose any other byte).
+QString LocalPathOf(const QUrl& url)
+{
+    return PathFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+}
 
 // The local audio file that a drag carries: exactly one local file URL of a kind the
 // window opens; empty for anything else (text, a remote URL, several files, a picture).
@@ -22,7 +32,7 @@ QString DroppedAudioFile(const QMimeData* data)
     const QUrl url = data->urls().first();
     if (!url.isLocalFile())
         return {};
-    const QString path = url.toLocalFile();
+    const QString path = LocalPathOf(url);
     return IsOpenableAudioFile(path) ? path : QString();
 }
 
@@ -34,8 +44,9 @@ void TMainForm::OpenFromArguments(const QStringList& arguments)
         return;
     // A desktop may pass a file URL rather than a path.
     const QString& argument = arguments.first();
-    const QUrl url(argument);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
+    const bool isUrl = argument.startsWith("file:", Qt::CaseInsensitive);
+    const QUrl url = isUrl ? QUrl(argument) : QUrl();
+    const QString path = isUrl && url.isLocalFile() ? LocalPathOf(url) : argument;
     RunHandler([&] { OpenPath(path); });
 }
 

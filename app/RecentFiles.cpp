@@ -1,10 +1,10 @@
 #include "app/RecentFiles.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QVariant>
 
 #include "app/UserSettings.h"
+#include "platform/FilePathBytes.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ QStringList RecentFiles::Paths()
     for (const QByteArray& path : Stored()) {
         if (paths.size() == kMost)
             break;
-        paths.append(QFile::decodeName(path));
+        paths.append(PathFromBytes(path));
     }
     return paths;
 }
 
 void RecentFiles::Add(const QString& path)
 {
-    const QByteArray added = QFile::encodeName(path);
+    const QByteArray added = PathToBytes(path);
     QVariantList kept{added};
     for (const QByteArray& earlier : Stored())
         if (earlier != added && kept.size() < kMost)

@@ -1,7 +1,8 @@
 // Recent files: the Open button's context menu, and Ctrl+R, list the last eight files
 // opened (app/RecentFiles.h), most recent first; choosing one opens it as the Open command
 // does. A file that is no longer there is shown, greyed out, so that the list does not
-// change under the user's eyes.
+// change under the user's eyes. A name that is not UTF-8 is listed with U+FFFD in place of
+// its odd bytes, and opened by its bytes.
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include "app/RecentFiles.h"
 #include "app/mainunit.h"
 #include "platform/ErrorHandler.h"
+#include "platform/FilePathBytes.h"
 
 void TMainForm::CreateRecentFilesMenu()
 {
@@ -34,10 +36,11 @@ QMenu* TMainForm::MakeRecentFilesMenu()
     for (const QString& path : paths) {
         const QFileInfo file(path);
         // The name first, which the user looks for; the folder after it tells two alike apart.
-        QAction* entry = menu->addAction(file.fileName() + "  —  " + QDir::toNativeSeparators(file.absolutePath()));
+        QAction* entry = menu->addAction(PathForDisplay(file.fileName() + "  —  " +
+                                                        QDir::toNativeSeparators(file.absolutePath())));
         entry->setData(path);
-        entry->setToolTip(path);
-        entry->setEnabled(file.isFile());
+        entry->setToolTip(PathForDisplay(path));
+        entry->setEnabled(IsRegularFileAt(path));
         connect(entry, &QAction::triggered, this, [this, path] { RunHandler([&] { OpenPath(path); }); });
     }
     return menu;

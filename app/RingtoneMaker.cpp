@@ -14,6 +14,7 @@
 #include "app/ExportTimes.h"
 #include "app/SuggestedCut.h"
 #include "audio/AudioDecoder.h"
+#include "base/Utf8Text.h"
 #include "base/WriteProtection.h"
 #include "export/ToolExport.h"
 
@@ -114,9 +115,11 @@ RingtoneOutcome RingtoneMaker::Make(const std::string& song) const
             ExportTimesOf(cut.begin, length, !cut.begin.IsWholeSecond() || !cut.end.IsWholeSecond());
         // The tool runs in its work folder: it is given whole paths. Every format that has
         // tags gets the ringtone's name as its title and the song's artist, so that a phone
-        // lists it by that name (the window leaves its MP3 untagged, as it always has).
+        // lists it by that name (the window leaves its MP3 untagged, as it always has); bytes
+        // of the name that are not UTF-8 are given as U+FFFD, as a tag must be UTF-8.
         const ExportRequest request{std::filesystem::absolute(song).string(), std::filesystem::absolute(target).string(),
-                                    times.start, times.length, settings_.sound, ExportTags{named.title, facts.artist}};
+                                    times.start, times.length, settings_.sound,
+                                    ExportTags{base::WithReplacementCharacters(named.title), facts.artist}};
         const std::string failure = RunExport(request, workDir_, workDirTrusted_);
         if (!failure.empty())
             throw SongFailure(failure);

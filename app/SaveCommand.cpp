@@ -11,6 +11,7 @@
 #include "export/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "platform/FileExtension.h"
+#include "platform/FilePathBytes.h"
 #include "strip/WaveRender.h"
 
 namespace {
@@ -47,19 +48,27 @@ void TMainForm::btnSaveClick(QObject*)
         Notice(this, kNoFileNotice);
         return;
     }
-    const auto answer = Dialogs::Current().SaveFile(
-        this, {kSaveFilter, kSaveDefaultExt, false, SaveDialogStart(FSourceFile, kSaveDefaultExt)});
+    // Paths hold the bytes of their names (platform/FilePathBytes.h); the dialog shows text.
+    const QString proposed = SaveDialogStart(FSourceFile, kSaveDefaultExt);
+    const auto answer =
+        Dialogs::Current().SaveFile(this, {kSaveFilter, kSaveDefaultExt, false, PathForDisplay(proposed)});
     if (!answer)
         return;
-    RememberSaveDialogAnswer(answer->path);
-    FTargetFile = answer->path;
-    if (!CommandTemplateFor(FTargetFile.toStdString())) {
+    const ChosenPath chosen = SaveDialogAnswerPath(answer->path, proposed);
+    if (chosen.path.isEmpty()) {
+        Notice(this, chosen.refusal);
+        return;
+    }
+    RememberSaveDialogAnswer(chosen.path);
+    FTargetFile = chosen.path;
+    const std::string target = PathToStdString(FTargetFile);
+    if (!CommandTemplateFor(target)) {
         Notice(this, kWrongExtensionNotice);
         return;
     }
     // The target is written over whatever file it names; the song itself is never it,
     // whatever the spelling or link that leads to it.
-    if (base::IsSameFile(FSourceFile.toStdString(), FTargetFile.toStdString())) {
+    if (base::IsSameFile(PathToStdString(FSourceFile), target)) {
         Notice(this, kReplacesSourceNotice);
         return;
     }
@@ -70,7 +79,7 @@ void TMainForm::btnSaveClick(QObject*)
     const MediaTime begin = FRender->BeginTime();
     MediaTime length = FRender->EndTime() - begin;
     // A phone refuses a longer ringtone; the user may take its first 40 seconds instead.
-    if (length > kLongestIphoneRingtone && HasExtension(FTargetFile.toStdString(), ".m4r")) {
+    if (length > kLongestIphoneRingtone && HasExtension(target, ".m4r")) {
         const auto answer = Dialogs::Current().Message(this, QApplication::applicationDisplayName(),
                                                         kLongRingtoneQuestion, QMessageBox::Question,
                                                         QMessageBox::Yes | QMessageBox::No);
@@ -84,7 +93,6 @@ void TMainForm::btnSaveClick(QObject*)
     FCutInfo.options = ChosenExportOptions();
     // An M4R or Ogg ringtone is listed on the phone by its tags: the name the user gave
     // it and the song's artist. MP3 and AMR ringtones are written as they always were.
-    const std::string target = FTargetFile.toStdString();
     FCutInfo.tags = HasExtension(target, ".m4r") || HasExtension(target, ".ogg")
                         ? RingtoneTags(target, MediaPlayer1->Artist())
                         : ExportTags{};

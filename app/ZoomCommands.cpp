@@ -5,14 +5,14 @@
 // (strip/ZoomScrolling), and a fine view draws the song's samples, decoded on a thread
 // of their own (analysis/SpanLoader).
 #include <QAction>
-#include <QFile>
 #include <QKeySequence>
 #include <QShortcut>
 
 #include "app/mainunit.h"
-#include "audio/MediaPlayer.h"
 #include "analysis/SpanLoader.h"
+#include "audio/MediaPlayer.h"
 #include "platform/ErrorHandler.h"
+#include "platform/FilePathBytes.h"
 #include "strip/ZoomScrolling.h"
 
 void TMainForm::CreateZoomCommands()
@@ -62,5 +62,5 @@ void TMainForm::ResetZoom(const QString& path)
 {
     imgWave->SetSong(SongLength(), MediaPlayer1->SampleRate());
     if (spanLoader_)
-        spanLoader_->SetFile(QFile::encodeName(path).toStdString());
+        spanLoader_->SetFile(PathToStdString(path));
 }

@@ -5,6 +5,7 @@
 #include "app/RingtoneCommand.h"
 #include "app/mainunit.h"
 #include "audio/MPGErrorBox.h"
+#include "platform/FilePathBytes.h"
 
 int main(int argc, char** argv)
 {
@@ -23,8 +24,10 @@ int main(int argc, char** argv)
     TMainForm MainForm;
     MainForm.show();
     // "tallowick FILE" opens the file once the window shows; a file that cannot be opened
-    // is told in the usual error box over it, and the window stays.
-    const QStringList arguments = QApplication::arguments().mid(1);
+    // is told in the usual error box over it, and the window stays. The file's name is
+    // taken as its bytes (QApplication has removed its own options from argv by now):
+    // QApplication::arguments() would decode it as UTF-8 and lose any other byte.
+    const QStringList arguments = ArgumentsAsPaths(argc, argv);
     QTimer::singleShot(0, &MainForm, [&MainForm, arguments] { MainForm.OpenFromArguments(arguments); });
     return application.exec();
 }

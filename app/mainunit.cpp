@@ -1,7 +1,5 @@
 #include "app/mainunit.h"
 
-#include <QFile>
-
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,6 +16,7 @@
 #include "audio/MediaPlayer.h"
 #include "analysis/SpanLoader.h"
 #include "platform/ErrorHandler.h"
+#include "platform/FilePathBytes.h"
 #include "platform/IniFile.h"
 #include "platform/TempDirectory.h"
 #include "strip/LevelWave.h"
@@ -263,7 +262,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::CreateMarkerDrag()
 {
     cutPoints_ = std::make_unique<CutPointFinder>(
-        [this] { return QFile::encodeName(FSourceFile).toStdString(); },
+        [this] { return PathToStdString(FSourceFile); },
         [this]() -> const HookFinder* {
             return songAnalysis_ && songAnalysis_->HookFinished() ? songAnalysis_->Finder() : nullptr;
         });

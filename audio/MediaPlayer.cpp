@@ -4,11 +4,11 @@
 #include "audio/AudioDecoder.h"
 #include "audio/AudioOutput.h"
 #include "audio/LoopedDecoding.h"
+#include "platform/FilePathBytes.h"
 #include "platform/MainLoopWakeUp.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QPointer>
 #include <algorithm>
 #include <atomic>
@@ -131,7 +131,7 @@ std::unique_ptr<AudioDecoder> TMediaPlayer::OpenDecoder(const QString& fileName)
 {
     auto job = std::make_shared<OpenJob>();
     openJob_ = job;
-    const std::string path = QFile::encodeName(fileName).toStdString();
+    const std::string path = PathToStdString(fileName);
     QPointer<TMediaPlayer> self(this);
     // The thread tells that it has finished through the main loop's descriptor rather than
     // through Qt's event queue, and everything it made is handed over by joining it. Like

@@ -14,6 +14,15 @@ std::optional<std::u16string> Utf16FromUtf8(std::string_view utf8);
 
 inline bool IsUtf8(std::string_view text) { return Utf16FromUtf8(text).has_value(); }
 
+// The length of the well-formed sequence that starts at text[at] (1 to 4); 0 where none
+// does (the checks above), or at is past the end. File names are any bytes: this tells
+// the bytes that are UTF-8 from those that are not.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
+
+// text with each byte that is not part of a well-formed sequence replaced by U+FFFD, so
+// that it can be given where UTF-8 is required (a tag made from a file name).
+std::string WithReplacementCharacters(std::string_view text);
+
 // Whether every byte of text is ASCII (below 0x80).
 bool IsAscii(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "export/CommandLine.h"
 
+#include "base/Utf8Text.h"
 #include "platform/FileExtension.h"
 
 #include <algorithm>
@@ -67,7 +68,8 @@ std::vector<Word> OptionWords(const ExportOptions& options, const ExportTags& ta
 ExportTags RingtoneTags(const std::string& target, const std::string& artist)
 {
     const std::string name = target.substr(target.rfind('/') + 1);
-    return {name.substr(0, name.size() - FileExtension(name).size()), artist};
+    // A file name need not be UTF-8, a tag must be: bytes that are not show as U+FFFD.
+    return {base::WithReplacementCharacters(name.substr(0, name.size() - FileExtension(name).size())), artist};
 }
 
 ToolCommandLine FillCommandTemplate(const char* commandTemplate, const std::string& source, const std::string& startTime,

@@ -36,6 +36,7 @@ struct ExportTags {
 // The tags of a ringtone written to target: the target's file name without its folder
 // and extension as the title ("/t/My ring.m4r" gives "My ring"), never the song's own
 // title, which would list it under the song's name; and the song's artist.
+// Bytes of the name that are not UTF-8 are given as U+FFFD, as a tag must be UTF-8.
 ExportTags RingtoneTags(const std::string& target, const std::string& artist);
 
 struct ToolCommandLine {

@@ -5,6 +5,7 @@
 
 #include "export/ToolExport.h"
 #include "platform/Dialogs.h"
+#include "platform/FilePathBytes.h"
 #include "platform/Label.h"
 #include "platform/MainThread.h"
 #include "platform/Shell.h"
@@ -61,7 +62,7 @@ void TCutMp3Thread::Execute()
 {
     FStatus = kConvertingStatus;
     UpdateStatus();
-    FStatus = QString(kGeneratingStatus).replace("%s", FInfo.TargetFile);
+    FStatus = QString(kGeneratingStatus).replace("%s", PathForDisplay(FInfo.TargetFile));
     UpdateStatus();
     const QString failure = Convert();
     if (failure.isEmpty()) {
@@ -78,7 +79,8 @@ void TCutMp3Thread::Execute()
 
 QString TCutMp3Thread::Convert()
 {
-    const ExportRequest request{FInfo.SourceFile.toStdString(), FInfo.TargetFile.toStdString(),
+    // The paths as the bytes of their names, which need not be UTF-8.
+    const ExportRequest request{PathToStdString(FInfo.SourceFile), PathToStdString(FInfo.TargetFile),
                                 FInfo.StartTime.toStdString(), FInfo.CutLength.toStdString(), FInfo.options,
                                 FInfo.tags};
     // The tool tells its progress on a channel of its own; the status line shows it after
@@ -92,6 +94,7 @@ QString TCutMp3Thread::Convert()
         FStatus = generating + QString(" %1%").arg(percent);
         UpdateStatus();
     };
+    // A reason that names a path shows its odd bytes as U+FFFD.
     return QString::fromStdString(RunExport(request, workDir_.toStdString(), workDirTrusted_, showProgress));
 }
 

@@ -1,19 +1,18 @@
 #include "export/PreviewRender.h"
 
-#include <QFile>
-
+#include "platform/FilePathBytes.h"
 #include "platform/PrivateFolder.h"
 
 PreviewRender::PreviewRender(const PreviewRequest& request, QObject* parent)
     : QObject(parent),
-      command_(FillCommandTemplate(kPreviewCommandTemplate, QFile::encodeName(request.source).toStdString(),
+      command_(FillCommandTemplate(kPreviewCommandTemplate, PathToStdString(request.source),
                                    ClockTextWithMilliseconds(request.start), ClockTextWithMilliseconds(request.length),
-                                   QFile::encodeName(request.target).toStdString(), request.options)),
+                                   PathToStdString(request.target), request.options)),
       wakeUp_([this] { TakeOutcome(); })
 {
     // The worker is handed plain copies; it touches nothing of the object but its stop,
     // its (unchanging) command line and the outcome under its lock.
-    worker_ = std::thread([this, workDir = QFile::encodeName(request.workDir).toStdString(),
+    worker_ = std::thread([this, workDir = PathToStdString(request.workDir),
                            trusted = request.workDirTrusted, wakeUp = wakeUp_.handle()] {
         std::string failure = Render(workDir, trusted);
         {

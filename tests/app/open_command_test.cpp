@@ -383,7 +383,7 @@ TEST(OpenCommand, NamedPipeIsRefusedAndTheWindowStillResponds)
         RunHandler([&] { w.form->btnOpenClick(w.form->btnOpen); });
     }
     ASSERT_EQ(w.dialogs.messages.size(), 1);
-    EXPECT_EQ(w.dialogs.messages[0].text, "The file is not a regular file.");
+    EXPECT_EQ(w.dialogs.messages[0].text, "Cannot open \"x.mp3\": The file is not a regular file.");
     EXPECT_EQ(w.form->FSourceFile, QString::fromStdString(wav));
     EXPECT_EQ(w.form->lblFilename->Caption(), "File Name: " + QString::fromStdString(wav));
     bool answered = false;
@@ -413,7 +413,7 @@ TEST(OpenCommand, LargeFileOfZerosIsRefusedWhileTheWindowKeepsRunning)
         opening = false;
     }
     ASSERT_EQ(w.dialogs.messages.size(), 1);
-    EXPECT_EQ(w.dialogs.messages[0].text, "The file is not an audio file that can be opened.");
+    EXPECT_EQ(w.dialogs.messages[0].text, "Cannot open \"zeros.mp3\": The file is not an audio file that can be opened.");
     EXPECT_GT(ticksWhileOpening, 0) << "the window's timers ran during the open";
     EXPECT_TRUE(w.form->FSourceFile.isEmpty());
     EXPECT_EQ(w.form->MediaPlayer1->Mode(), 0);

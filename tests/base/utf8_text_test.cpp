@@ -57,3 +57,28 @@ TEST(Utf8Text, AsciiIsTold)
     EXPECT_FALSE(base::IsAscii("Café"));
     EXPECT_FALSE(base::IsAscii("\x80"));
 }
+
+TEST(Utf8Text, BytesThatAreNotUtf8AreReplacedOneByOne)
+{
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Caf\xE9 song", "Caf\xEF\xBF\xBD song"},
+        {"\x80", "\xEF\xBF\xBD"},
+        {"a\xE2\x82 b", "a\xEF\xBF\xBD\xEF\xBF\xBD b"},          // cut short: each byte
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                // overlong "/"
+        {"\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"Café – 歌", "Café – 歌"},                              // well-formed: unchanged
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        EXPECT_EQ(base::WithReplacementCharacters(c.bytes), c.text);
+        EXPECT_TRUE(base::IsUtf8(base::WithReplacementCharacters(c.bytes)));
+    }
+    EXPECT_EQ(base::Utf8SequenceLength("a\xE6\xAD\x8C", 1), 3u);
+    EXPECT_EQ(base::Utf8SequenceLength("a\xE6\xAD", 1), 0u);
+    EXPECT_EQ(base::Utf8SequenceLength("a", 1), 0u);
+}
