@@ -2,6 +2,7 @@
 // every picture button, the window's font and the label colours.
 #include "app/Skin.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
@@ -28,14 +29,34 @@ QString DoubleName(const QString& fileName)
     return fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
 }
 
+// Set before the window is made and its pictures are read (also on StartReadingSkin's
+// thread), never changed while they are.
+QString g_skinLanguage;
+
 }  // namespace
+
+void SetSkinLanguage(const QString& language)
+{
+    g_skinLanguage = language;
+}
+
+QString SkinPicturePath(const QString& fileName)
+{
+    if (!g_skinLanguage.isEmpty()) {
+        // Looking a name up in the resource tree reads none of the picture's data.
+        const QString translated = QStringLiteral(":/skin/%1/%2").arg(g_skinLanguage, fileName);
+        if (QFile::exists(translated))
+            return translated;
+    }
+    return QStringLiteral(":/skin/") + fileName;
+}
 
 TPicture SkinPicture(const QString& fileName)
 {
     // "name@2x.jpg" beside "name.jpg": the same picture drawn at double resolution. Each
     // is read when first shown (a hover or pressed picture on the first hover or press, the
     // 2x drawing only on a screen at 200 %), so that the window shows without them.
-    return TPicture::Deferred(QStringLiteral(":/skin/") + fileName, QStringLiteral(":/skin/") + DoubleName(fileName));
+    return TPicture::Deferred(SkinPicturePath(fileName), SkinPicturePath(DoubleName(fileName)));
 }
 
 namespace {
@@ -120,7 +141,7 @@ TPicture TakePicture(std::map<QString, TPicture>& read, const QString& fileName)
         return SkinPicture(fileName);
     TPicture picture = found->second;
     if (!picture.Empty())
-        picture.SetDeferredDoubleImage(QStringLiteral(":/skin/") + DoubleName(fileName));
+        picture.SetDeferredDoubleImage(SkinPicturePath(DoubleName(fileName)));
     return picture;
 }
 
@@ -142,7 +163,7 @@ void TMainForm::StartReadingSkin()
     firstPictures_ = std::async(std::launch::async, [] {
         std::map<QString, TPicture> read;
         for (const char* name : kFirstPictures)
-            read[QString::fromLatin1(name)] = TPicture::FromFile(QStringLiteral(":/skin/") + QLatin1String(name));
+            read[QString::fromLatin1(name)] = TPicture::FromFile(SkinPicturePath(QLatin1String(name)));
         return read;
     });
 }

@@ -13,6 +13,15 @@ QFont SkinFont(int pixelSize, bool bold = false);
 // 8 points at 96 dots per inch.
 inline constexpr int kSkinFontPixels = 11;
 
+// The language of the pictures that carry text ("de", "zh_CN"; empty for English), set
+// once at start-up before the window is made: a picture is then taken from
+// ":/skin/<language>/" where the build drew it in that language, else from ":/skin/".
+void SetSkinLanguage(const QString& language);
+
+// The resource path of one skin picture by file name ("btnOpen@2x.jpg"), in the skin's
+// language where there is one.
+QString SkinPicturePath(const QString& fileName);
+
 // One skin picture by file name ("imgBack.jpg"), with its 2x drawing ("imgBack@2x.jpg")
 // for screens at 200 %; empty when there is no such picture.
 TPicture SkinPicture(const QString& fileName);

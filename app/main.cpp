@@ -3,9 +3,11 @@
 #include <QTimer>
 
 #include "app/RingtoneCommand.h"
+#include "app/Skin.h"
 #include "app/mainunit.h"
 #include "audio/MPGErrorBox.h"
 #include "platform/FilePathBytes.h"
+#include "platform/UiLanguage.h"
 
 int main(int argc, char** argv)
 {
@@ -21,6 +23,8 @@ int main(int argc, char** argv)
     // While the MPEG reader scans a file the window's events go on being handled, and a
     // file it cannot read is reported in its error box.
     InstallWindowReaderDefaults();
+    // The skin's pictures that carry text follow the window's language.
+    SetSkinLanguage(ChooseUiLanguage());
     TMainForm MainForm;
     MainForm.show();
     // "tallowick FILE" opens the file once the window shows; a file that cannot be opened

@@ -15,6 +15,8 @@ build_packages=(
   libmpg123-dev libsndfile1-dev libsoxr-dev   # the encoder tool's common path: MP3, WAV/FLAC decoding, resampling
   libmp3lame-dev libopencore-amrnb-dev        # the encoder tool's common path: MP3 and AMR-NB encoding
   fonts-dejavu-core                           # the sans-serif font of the skin
+  qt6-tools-dev qt6-l10n-tools                # Qt Linguist's lrelease: the translations, compiled at build time
+  fonts-wqy-microhei                          # WenQuanYi Micro Hei: Chinese and Japanese texts drawn into the skin at build time
   libfftw3-dev                                # FFTW: the spectra of the song's hook finder
 )
 test_packages=(

@@ -4,7 +4,13 @@
 //   build/resources/make_skin resources/skin
 //
 // (or `cmake --build build --target remake_skin`, which does both). The pictures are
-// drawn with QPainter in one palette; the fonts are DejaVu Sans and DejaVu Sans Bold.
+// drawn with QPainter in one palette; the fonts are DejaVu Sans and DejaVu Sans Bold
+// (WenQuanYi Micro Hei for Chinese and Japanese texts).
+//
+//   make_skin --language de --catalogue tallowick_de.qm <output folder>
+//
+// draws only the pictures that carry text (SkinTexts.h), with their texts translated by
+// the catalogue, for the build to store under ":/skin/de/".
 // Formats follow what the window expects of each picture: JPEG for backgrounds, the
 // banner and most button states, Windows bitmaps (uncompressed, 32 bits per pixel) for
 // the pressed states that are bitmaps, PNG for the icon. Every button picture is drawn
@@ -24,7 +30,10 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstdio>
+#include <QTranslator>
 #include <functional>
+
+#include "SkinTexts.h"
 
 namespace {
 
@@ -56,11 +65,29 @@ constexpr int kBackHeight = 422;
 
 QFont Font(int pixels, bool bold = false)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
+    return SkinTextFont(pixels, bold);
+}
+
+// The skin's texts, translated and fitted into their boxes, in the order of SkinTextId.
+using Texts = std::vector<FittedSkinText>;
+
+const FittedSkinText& Text(const Texts& texts, SkinTextId id)
+{
+    return texts[static_cast<size_t>(id)];
+}
+
+// A text drawn in its box, as SkinTexts.h lays it out.
+void DrawInBox(QPainter& p, const QRectF& box, const FittedSkinText& text)
+{
+    p.setFont(text.font);
+    p.drawText(box, text.flags, text.text);
+}
+
+// A text drawn from a baseline point: a shrunk text keeps the baseline.
+void DrawOnBaseline(QPainter& p, const QPointF& baseline, const FittedSkinText& text)
+{
+    p.setFont(text.font);
+    p.drawText(baseline, text.text);
 }
 
 // A picture of width x height logical pixels drawn at `scale` device pixels each: a
@@ -224,7 +251,7 @@ void Socket(QPainter& p, const QPointF& centre, qreal radius)
     p.drawEllipse(centre + QPointF(0, 0.5), radius, radius);
 }
 
-void WhitePanel(QPainter& p, const QRect& r, const QString& heading)
+void WhitePanel(QPainter& p, const QRect& r, const FittedSkinText& heading)
 {
     const QRectF box = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
     // Shadow, then the white sheet with its heading band.
@@ -251,16 +278,15 @@ void WhitePanel(QPainter& p, const QRect& r, const QString& heading)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box, 5, 5);
 
-    p.setFont(Font(11, true));
     p.setPen(Qt::white);
-    p.drawText(QRectF(box.left() + 8, box.top(), box.width() - 16, 24), Qt::AlignLeft | Qt::AlignVCenter, heading);
+    DrawInBox(p, QRectF(box.left() + 8, box.top(), box.width() - 16, 24), heading);
     // Faint rules between the rows of labels (rows at 262, 282, 304, 324 and 344).
     p.setPen(QPen(QColor(0xe4, 0xe8, 0xee), 1));
     for (int y : {279, 300, 320, 340})
         p.drawLine(QPointF(box.left() + 6, y + 0.5), QPointF(box.right() - 6, y + 0.5));
 }
 
-QImage Background(qreal scale)
+QImage Background(qreal scale, const Texts& texts)
 {
     QImage image = NewImage(kBackWidth, kBackHeight, scale);
     QPainter p(&image);
@@ -284,10 +310,10 @@ QImage Background(qreal scale)
     p.setFont(Font(13, true));
     p.setPen(Qt::white);
     p.drawText(30, 20, QStringLiteral("Tallowick"));
-    const int nameWidth = QFontMetrics(Font(13, true)).horizontalAdvance(QStringLiteral("Tallowick"));
-    p.setFont(Font(11));
+    // The subtitle's box begins after the name (SkinTexts.cpp).
     p.setPen(QColor(0xa8, 0xb6, 0xc9));
-    p.drawText(30 + nameWidth + 8, 20, QStringLiteral("Ringtone Cutter"));
+    DrawOnBaseline(p, QPointF(SkinTextOf(SkinTextId::WindowSubtitle).box.left(), 20),
+                   Text(texts, SkinTextId::WindowSubtitle));
     CaptionGlyph(p, kMinimizeRect, false, State::Normal);
     CaptionGlyph(p, kCloseRect, true, State::Normal);
 
@@ -320,10 +346,8 @@ QImage Background(qreal scale)
 
     // The file panel: Open, Save and the About link.
     DarkPanel(p, kFilePanel, 8);
-    p.setFont(Font(11, true));
     p.setPen(QColor(0xc8, 0xd2, 0xe0));
-    p.drawText(QRect(kFilePanel.left() + 10, kFilePanel.top() + 4, 140, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Ringtone"));
+    DrawInBox(p, SkinTextOf(SkinTextId::FilePanelHeading).box, Text(texts, SkinTextId::FilePanelHeading));
     p.setPen(QPen(QColor(255, 255, 255, 30), 1));
     p.drawLine(QPointF(kFilePanel.left() + 8, kFilePanel.top() + 24.5),
                QPointF(kFilePanel.right() - 8, kFilePanel.top() + 24.5));
@@ -352,8 +376,8 @@ QImage Background(qreal scale)
     p.drawEllipse(info + QPointF(0, -3), 1, 1);
 
     // The two white information panels.
-    WhitePanel(p, kInfoPanel, QStringLiteral("Audio Information"));
-    WhitePanel(p, kSelectionPanel, QStringLiteral("Selected Segment"));
+    WhitePanel(p, kInfoPanel, Text(texts, SkinTextId::InfoPanelHeading));
+    WhitePanel(p, kSelectionPanel, Text(texts, SkinTextId::SelectionPanelHeading));
 
     // The status bar along the bottom edge.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -370,7 +394,7 @@ QImage Background(qreal scale)
 }
 
 // ---- the banner shown in the strip's place before a file is opened -----------------------
-QImage Banner(qreal scale)
+QImage Banner(qreal scale, const Texts& texts)
 {
     QImage image = NewImage(363, 179, scale);
     QPainter p(&image);
@@ -421,13 +445,11 @@ QImage Banner(qreal scale)
     p.drawText(55, 41, QStringLiteral("Tallowick"));
     p.setPen(Qt::white);
     p.drawText(54, 40, QStringLiteral("Tallowick"));
-    p.setFont(Font(12, true));
     p.setPen(kOrangeLight);
-    p.drawText(56, 58, QStringLiteral("Cut your own ringtones"));
-    p.setFont(Font(11));
+    DrawOnBaseline(p, QPointF(SkinTextOf(SkinTextId::BannerSlogan).box.left(), 58),
+                   Text(texts, SkinTextId::BannerSlogan));
     p.setPen(QColor(0xc9, 0xd3, 0xe2));
-    p.drawText(QRect(0, 148, 363, 16), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Click Open to choose an MP3, WAV or WMA file"));
+    DrawInBox(p, SkinTextOf(SkinTextId::BannerHint).box, Text(texts, SkinTextId::BannerHint));
     return image;
 }
 
@@ -588,7 +610,8 @@ void DiskMark(QPainter& p, const QRectF& r, const QColor& hole)
     p.setBrush(keep);
 }
 
-QImage CaptionButtonPicture(const QImage& back, const QRect& rect, const QString& caption, bool open, State state)
+QImage CaptionButtonPicture(const QImage& back, const QRect& rect, const FittedSkinText& caption, bool open,
+                            State state)
 {
     QImage image = Piece(back, rect);
     QPainter p(&image);
@@ -614,8 +637,8 @@ QImage CaptionButtonPicture(const QImage& back, const QRect& rect, const QString
         p.drawPath(gloss);
     }
     const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
-    const QFont font = Font(15, true);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(caption);
+    const QFont& font = caption.font;
+    const int textWidth = QFontMetrics(font).horizontalAdvance(caption.text);
     const qreal markWidth = 16, gap = 8;
     const qreal left = (rect.width() - (markWidth + gap + textWidth)) / 2 + shift.x();
     const QRectF mark(left, rect.height() / 2.0 - 6.5 + shift.y(), markWidth, 13);
@@ -632,13 +655,13 @@ QImage CaptionButtonPicture(const QImage& back, const QRect& rect, const QString
         p.setFont(font);
         p.setPen(pass == 0 ? shade : ink);
         p.drawText(QRectF(left + markWidth + gap, shift.y(), textWidth + 4, rect.height()).translated(o),
-                   Qt::AlignLeft | Qt::AlignVCenter, caption);
+                   Qt::AlignLeft | Qt::AlignVCenter, caption.text);
     }
     return image;
 }
 
 // ---- the About dialog's background ----------------------------------------------------------
-QImage AboutBackground(qreal scale)
+QImage AboutBackground(qreal scale, const Texts& texts)
 {
     QImage image = NewImage(300, 266, scale, kPaper);
     QPainter p(&image);
@@ -653,15 +676,13 @@ QImage AboutBackground(qreal scale)
     p.setFont(Font(26, true));
     p.setPen(Qt::white);
     p.drawText(62, 34, QStringLiteral("Tallowick"));
-    p.setFont(Font(11));
     p.setPen(QColor(0xa8, 0xb6, 0xc9));
-    p.drawText(64, 51, QStringLiteral("Ringtone Cutter"));
+    DrawOnBaseline(p, QPointF(SkinTextOf(SkinTextId::AboutSubtitle).box.left(), 51),
+                   Text(texts, SkinTextId::AboutSubtitle));
 
     // Below the version line: what the program does.
-    p.setFont(Font(11));
     p.setPen(kInk);
-    p.drawText(QRect(6, 94, 288, 36), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Cuts ringtones out of MP3, WAV and WMA files\nand saves them as MP3 or AMR."));
+    DrawInBox(p, SkinTextOf(SkinTextId::AboutDescription).box, Text(texts, SkinTextId::AboutDescription));
     p.setPen(QPen(QColor(0xd8, 0xd2, 0xc8), 1));
     p.drawLine(QPointF(20, 146.5), QPointF(280, 146.5));
     p.drawLine(QPointF(20, 216.5), QPointF(280, 216.5));
@@ -686,9 +707,9 @@ QImage AboutBackground(qreal scale)
     p.setPen(QPen(QColor(0xb8, 0xaf, 0xa2), 1));
     p.setBrush(face);
     p.drawRoundedRect(plate, 3, 3);
-    p.setFont(Font(10));
     p.setPen(QColor(0x8a, 0x84, 0x7a));
-    p.drawText(20, 244, QStringLiteral("Made with Qt and FFmpeg"));
+    DrawOnBaseline(p, QPointF(SkinTextOf(SkinTextId::AboutCredit).box.left(), 244),
+                   Text(texts, SkinTextId::AboutCredit));
     return image;
 }
 
@@ -763,88 +784,158 @@ void Save(const QImage& image, const QString& folder, const QString& name, Kind 
         SaveBmp32(image, folder + "/" + name + ".bmp");
 }
 
+// The transport buttons: normal and hover JPEG, pressed bitmap; Play's pressed picture is
+// its hover picture, so it has no file of its own.
+void SaveTransportButtons(const QImage& back, const QString& out, const QString& suffix)
+{
+    const struct {
+        const char* name;
+        const GlyphFn& glyph;
+    } transport[] = {
+        {"btnPlay", kPlayGlyph},           {"btnMarkStart", kMarkStartGlyph}, {"btnMarkEnd", kMarkEndGlyph},
+        {"btnPlaySelected", kPlaySelectedGlyph}, {"btnMoveLeft", kMoveLeftGlyph}, {"btnMoveRight", kMoveRightGlyph},
+        {"MouseEffectImage1", kPauseGlyph}, {"btnSuggest", kSuggestGlyph},
+    };
+    for (const auto& t : transport) {
+        QRect rect;
+        bool ownSocket = false;
+        for (const RoundButton& b : kTransport)
+            if (qstrcmp(b.name, t.name) == 0)
+                rect = b.rect;
+        for (const RoundButton& b : kSocketedTransport)
+            if (qstrcmp(b.name, t.name) == 0) {
+                rect = b.rect;
+                ownSocket = true;
+            }
+        const QString name = t.name;
+        auto picture = [&](State state) { return RoundButtonPicture(back, rect, t.glyph, state, ownSocket); };
+        Save(picture(State::Normal), out, name + suffix, Kind::Jpeg);
+        Save(picture(State::Hover), out, name + "_over" + suffix, Kind::Jpeg);
+        if (name != "btnPlay")
+            Save(picture(State::Pressed), out, name + "_down" + suffix, Kind::Bmp);
+    }
+}
+
+// Open and Save, with their captions: normal and hover JPEG, pressed bitmap.
+void SaveCaptionButtons(const QImage& back, const Texts& texts, const QString& out, const QString& suffix)
+{
+    const QRect openRect(26, 254, 108, 32), saveRect(26, 303, 108, 32);
+    for (bool open : {true, false}) {
+        const QRect rect = open ? openRect : saveRect;
+        const FittedSkinText& caption = Text(texts, open ? SkinTextId::OpenCaption : SkinTextId::SaveCaption);
+        const QString name = open ? "btnOpen" : "btnSave";
+        Save(CaptionButtonPicture(back, rect, caption, open, State::Normal), out, name + suffix, Kind::Jpeg);
+        Save(CaptionButtonPicture(back, rect, caption, open, State::Hover), out, name + "_over" + suffix, Kind::Jpeg);
+        Save(CaptionButtonPicture(back, rect, caption, open, State::Pressed), out, name + "_down" + suffix, Kind::Bmp);
+    }
+}
+
+// Minimise and close: minimise has a bitmap hover and a JPEG pressed picture, close the
+// other way round.
+void SaveWindowButtons(const QImage& back, const QString& out, const QString& suffix)
+{
+    for (bool close : {false, true}) {
+        const QRect rect = close ? kCloseRect : kMinimizeRect;
+        const QString name = close ? "btnClose" : "btnMinimize";
+        auto picture = [&](State state) {
+            QImage image = Piece(back, rect);
+            QPainter p(&image);
+            CaptionGlyph(p, QRectF(0, 0, rect.width(), rect.height()), close, state);
+            return image;
+        };
+        Save(picture(State::Normal), out, name + suffix, Kind::Jpeg);
+        Save(picture(State::Hover), out, name + "_over" + suffix, close ? Kind::Jpeg : Kind::Bmp);
+        Save(picture(State::Pressed), out, name + "_down" + suffix, close ? Kind::Bmp : Kind::Jpeg);
+    }
+}
+
+// Every picture that carries text (the background, the banner, the About dialog's
+// background, Open and Save), or, with `everything`, every picture of the skin; each at
+// 1x and again at 2x ("name@2x.jpg") for screens at 200 %: drawn anew at double
+// resolution, not enlarged.
+void SavePictures(const Texts& texts, const QString& out, bool everything)
+{
+    if (everything)
+        for (int size : {16, 32, 48})
+            SavePng(Icon(size), out + QString("/tallowick-%1.png").arg(size));
+    for (const qreal scale : {1.0, 2.0}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        const QImage back = Background(scale, texts);
+        Save(back, out, QStringLiteral("imgBack") + suffix, Kind::Jpeg);
+        Save(Banner(scale, texts), out, QStringLiteral("imgAd") + suffix, Kind::Jpeg);
+        Save(AboutBackground(scale, texts), out, QStringLiteral("AboutBack") + suffix, Kind::Jpeg);
+        SaveCaptionButtons(back, texts, out, suffix);
+        if (everything) {
+            SaveTransportButtons(back, out, suffix);
+            SaveWindowButtons(back, out, suffix);
+        }
+    }
+}
+
+// Tells in the build's log each text that had to be shortened, and each that does not fit
+// its box even so: that one is drawn at its smallest size all the same, and the skin's
+// tests fail on it.
+void ReportFitting(const QString& language, const Texts& texts)
+{
+    for (const SkinText& skinText : SkinTexts()) {
+        const FittedSkinText& text = Text(texts, skinText.id);
+        const QString where = QStringLiteral("%1: \"%2\" in %3").arg(language, text.text, skinText.picture);
+        if (!text.fits)
+            std::fprintf(stderr, "make_skin: warning: %s does not fit its box of %d pixels: its translation must be "
+                                 "shorter\n", qPrintable(where), skinText.box.width());
+        else if (text.elided)
+            std::fprintf(stderr, "make_skin: %s is shortened\n", qPrintable(where));
+    }
+}
+
+struct Arguments {
+    QString language;    // empty: English, every picture
+    QString catalogue;
+    QString out;
+};
+
+bool ParseArguments(const QStringList& arguments, Arguments& parsed)
+{
+    if (arguments.size() == 2) {
+        parsed.out = arguments[1];
+        return true;
+    }
+    if (arguments.size() == 6 && arguments[1] == "--language" && arguments[3] == "--catalogue") {
+        parsed.language = arguments[2];
+        parsed.catalogue = arguments[4];
+        parsed.out = arguments[5];
+        return !parsed.language.isEmpty();
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_skin <output folder>\n");
-        return 2;
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(out)) {
-        std::fprintf(stderr, "make_skin: cannot make %s\n", argv[1]);
+    Arguments arguments;
+    if (!ParseArguments(QCoreApplication::arguments(), arguments)) {
+        std::fprintf(stderr, "usage: make_skin <output folder>\n"
+                             "       make_skin --language <language> --catalogue <file.qm> <output folder>\n");
+        return 2;
+    }
+    QTranslator translator;
+    if (!arguments.language.isEmpty()) {
+        if (!translator.load(arguments.catalogue)) {
+            std::fprintf(stderr, "make_skin: cannot read the catalogue %s\n", qPrintable(arguments.catalogue));
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translator);
+    }
+    if (!QDir().mkpath(arguments.out)) {
+        std::fprintf(stderr, "make_skin: cannot make %s\n", qPrintable(arguments.out));
         return 1;
     }
-
-    for (int size : {16, 32, 48})
-        SavePng(Icon(size), out + QString("/tallowick-%1.png").arg(size));
-    // Every picture the window shows, at 1x and again at 2x ("name@2x.jpg") for screens
-    // at 200 %: drawn anew at double resolution, not enlarged.
-    for (const qreal scale : {1.0, 2.0}) {
-        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
-        const QImage back = Background(scale);
-        Save(back, out, QStringLiteral("imgBack") + suffix, Kind::Jpeg);
-        Save(Banner(scale), out, QStringLiteral("imgAd") + suffix, Kind::Jpeg);
-        Save(AboutBackground(scale), out, QStringLiteral("AboutBack") + suffix, Kind::Jpeg);
-
-        // Transport buttons: normal and hover JPEG, pressed bitmap; Play's pressed picture is
-        // its hover picture, so it has no file of its own.
-        const struct {
-            const char* name;
-            const GlyphFn& glyph;
-        } transport[] = {
-            {"btnPlay", kPlayGlyph},           {"btnMarkStart", kMarkStartGlyph}, {"btnMarkEnd", kMarkEndGlyph},
-            {"btnPlaySelected", kPlaySelectedGlyph}, {"btnMoveLeft", kMoveLeftGlyph}, {"btnMoveRight", kMoveRightGlyph},
-            {"MouseEffectImage1", kPauseGlyph}, {"btnSuggest", kSuggestGlyph},
-        };
-        for (const auto& t : transport) {
-            QRect rect;
-            bool ownSocket = false;
-            for (const RoundButton& b : kTransport)
-                if (qstrcmp(b.name, t.name) == 0)
-                    rect = b.rect;
-            for (const RoundButton& b : kSocketedTransport)
-                if (qstrcmp(b.name, t.name) == 0) {
-                    rect = b.rect;
-                    ownSocket = true;
-                }
-            const QString name = t.name;
-            auto picture = [&](State state) { return RoundButtonPicture(back, rect, t.glyph, state, ownSocket); };
-            Save(picture(State::Normal), out, name + suffix, Kind::Jpeg);
-            Save(picture(State::Hover), out, name + "_over" + suffix, Kind::Jpeg);
-            if (name != "btnPlay")
-                Save(picture(State::Pressed), out, name + "_down" + suffix, Kind::Bmp);
-        }
-
-        const QRect openRect(26, 254, 108, 32), saveRect(26, 303, 108, 32);
-        for (bool open : {true, false}) {
-            const QRect rect = open ? openRect : saveRect;
-            const QString caption = open ? "Open" : "Save";
-            const QString name = "btn" + caption;
-            Save(CaptionButtonPicture(back, rect, caption, open, State::Normal), out, name + suffix, Kind::Jpeg);
-            Save(CaptionButtonPicture(back, rect, caption, open, State::Hover), out, name + "_over" + suffix, Kind::Jpeg);
-            Save(CaptionButtonPicture(back, rect, caption, open, State::Pressed), out, name + "_down" + suffix, Kind::Bmp);
-        }
-
-        // Caption buttons: minimise has a bitmap hover and a JPEG pressed picture, close the
-        // other way round.
-        for (bool close : {false, true}) {
-            const QRect rect = close ? kCloseRect : kMinimizeRect;
-            const QString name = close ? "btnClose" : "btnMinimize";
-            auto picture = [&](State state) {
-                QImage image = Piece(back, rect);
-                QPainter p(&image);
-                CaptionGlyph(p, QRectF(0, 0, rect.width(), rect.height()), close, state);
-                return image;
-            };
-            Save(picture(State::Normal), out, name + suffix, Kind::Jpeg);
-            Save(picture(State::Hover), out, name + "_over" + suffix, close ? Kind::Jpeg : Kind::Bmp);
-            Save(picture(State::Pressed), out, name + "_down" + suffix, close ? Kind::Bmp : Kind::Jpeg);
-        }
-    }
+    const Texts texts = FitTranslatedSkinTexts();
+    ReportFitting(arguments.language.isEmpty() ? QStringLiteral("en") : arguments.language, texts);
+    SavePictures(texts, arguments.out, arguments.language.isEmpty());
     return g_failed ? 1 : 0;
 }
