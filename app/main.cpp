@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "app/RingtoneCommand.h"
+#include "app/WindowStart.h"
 #include "app/mainunit.h"
-#include "audio/MPGErrorBox.h"
 
 int main(int argc, char** argv)
 {
@@ -12,11 +12,8 @@ int main(int argc, char** argv)
     if (IsRingtoneCommand(argc, argv))
         return RunRingtoneCommand(argc, argv);
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Tallowick");
-    QApplication::setApplicationDisplayName("Tallowick");
-    // While the MPEG reader scans a file the window's events go on being handled, and a
-    // file it cannot read is reported in its error box.
-    InstallWindowReaderDefaults();
+    // The names, the window's language and the MPEG reader's defaults.
+    PrepareWindowApplication();
     TMainForm MainForm;
     MainForm.show();
     // "tallowick FILE" opens the file once the window shows; a file that cannot be opened

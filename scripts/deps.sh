@@ -16,6 +16,9 @@ build_packages=(
   libmp3lame-dev libopencore-amrnb-dev        # the encoder tool's common path: MP3 and AMR-NB encoding
   fonts-dejavu-core                           # the sans-serif font of the skin
   libfftw3-dev                                # FFTW: the spectra of the song's hook finder
+  qt6-tools-dev qt6-l10n-tools                # Qt Linguist's CMake functions, lupdate and lrelease: the window's translations
+  qt6-translations-l10n                       # Qt's own texts (file dialogs' buttons, key names) in the window's language
+  fonts-wqy-microhei                          # Chinese and Japanese glyphs for the window in those languages
 )
 test_packages=(
   libgtest-dev libgmock-dev                   # GoogleTest

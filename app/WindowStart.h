@@ -1,0 +1,8 @@
+#pragma once
+// What start-up does for the window once the application exists and before the window
+// is made (the ringtone command does none of it): the application's names, the window's
+// language chosen from the environment (platform/UiLanguage.h) with its catalogues
+// installed (platform/WindowTranslation.h), and the MPEG reader's defaults: while it
+// scans a file the window's events go on being handled, and a file it cannot read is
+// reported in its error box.
+void PrepareWindowApplication();
