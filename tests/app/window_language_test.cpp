@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QGlyphRun>
 #include <QTest>
+#include <QTextLayout>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -212,4 +214,23 @@ TEST(WindowLanguageTest, ALanguageReplacesTheOneBeforeAndEnglishNeedsNone)
     EXPECT_TRUE(WindowTranslation::Install(QString()));
     EXPECT_EQ(WindowTranslation::Language(), QString());
     EXPECT_EQ(QCoreApplication::translate("TMainForm", "Play"), "Play");
+}
+
+TEST(WindowLanguageTest, TheWindowsFontReachesChineseAndJapaneseGlyphs)
+{
+    // The skin's font has no such glyphs: Qt takes them from a font that has (Debian's
+    // fonts-wqy-microhei), so that a Chinese or Japanese catalogue shows its texts.
+    fixtures::WindowFixture w;
+    for (const QString& text : {QStringLiteral("建议铃声"), QStringLiteral("着信音を提案")}) {
+        SCOPED_TRACE(text.toStdString());
+        QTextLayout layout(text, w.form->lblBeginPos->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int drawn = 0;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            for (quint32 glyph : run.glyphIndexes())
+                drawn += glyph != 0 ? 1 : 0;
+        EXPECT_EQ(drawn, text.size());
+    }
 }
