@@ -22,7 +22,7 @@ const char* const kShowAudioWaveKey = "Strip/ShowAudioWave";
 void TMainForm::CreateAudioWaveMenu()
 {
     levelWave_ = std::make_unique<LevelWave>(*FRender);
-    actShowAudioWave = new QAction("Show the audio's wave", this);
+    actShowAudioWave = new QAction(tr("Show the audio's wave"), this);
     actShowAudioWave->setObjectName("actShowAudioWave");
     actShowAudioWave->setCheckable(true);
     actShowAudioWave->setChecked(UserSettings().value(kShowAudioWaveKey, true).toBool());

@@ -22,10 +22,18 @@
 
 namespace {
 
-// The name of a button's key in its tooltip: "Play" -> "Play (Space)".
-QString WithKey(const QString& text, const QString& key)
+// What the buttons without a hint do, for their tooltips and for assistive technology.
+const char* const kOpenName = QT_TRANSLATE_NOOP("TMainForm", "Open");
+const char* const kSaveName = QT_TRANSLATE_NOOP("TMainForm", "Save");
+const char* const kMinimiseName = QT_TRANSLATE_NOOP("TMainForm", "Minimise");
+const char* const kCloseName = QT_TRANSLATE_NOOP("TMainForm", "Close");
+
+// The name of a button's key in its tooltip: "Play" -> "Play (Space)". The key is named
+// as the desktop names it, in the language of Qt's own texts ("Strg+O" in German).
+QString WithKey(const QString& text, const QKeySequence& key)
 {
-    return text + " (" + key + ")";
+    //: A button's tooltip: %1 is what the button does, %2 its key
+    return TMainForm::tr("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
 }
 
 }  // namespace
@@ -64,14 +72,15 @@ void TMainForm::CreateShortcuts()
     }
 
     // The tooltips set here stand beside the hints: the hint keeps its own text.
-    const std::pair<TMouseEffectImage*, const char*> keyed[] = {
-        {btnPlay, "Space"},   {MouseEffectImage1, "Space"}, {btnMarkStart, "B"},
-        {btnMarkEnd, "E"},    {btnPlaySelected, "P"},           {btnSuggest, "S"},
+    const std::pair<TMouseEffectImage*, QKeySequence> keyed[] = {
+        {btnPlay, QKeySequence(Qt::Key_Space)},   {MouseEffectImage1, QKeySequence(Qt::Key_Space)},
+        {btnMarkStart, QKeySequence(Qt::Key_B)},  {btnMarkEnd, QKeySequence(Qt::Key_E)},
+        {btnPlaySelected, QKeySequence(Qt::Key_P)}, {btnSuggest, QKeySequence(Qt::Key_S)},
     };
     for (const auto& [button, key] : keyed)
         button->setToolTip(WithKey(button->Hint(), key));
-    btnOpen->setToolTip(WithKey("Open", "Ctrl+O"));
-    btnSave->setToolTip(WithKey("Save", "Ctrl+S"));
+    btnOpen->setToolTip(WithKey(tr(kOpenName), QKeySequence(Qt::ControlModifier | Qt::Key_O)));
+    btnSave->setToolTip(WithKey(tr(kSaveName), QKeySequence(Qt::ControlModifier | Qt::Key_S)));
 }
 
 void TMainForm::PlayOrPause(QObject* Sender)
@@ -122,9 +131,9 @@ void TMainForm::MakeButtonsReachable()
     ScrollBoxWave->setFocusPolicy(Qt::NoFocus);
 
     const std::pair<TMouseEffectImage*, const char*> unhinted[] = {
-        {btnOpen, "Open"}, {btnSave, "Save"}, {btnMinimize, "Minimise"}, {btnClose, "Close"}};
+        {btnOpen, kOpenName}, {btnSave, kSaveName}, {btnMinimize, kMinimiseName}, {btnClose, kCloseName}};
     for (const auto& [button, name] : unhinted)
-        button->setAccessibleName(name);
+        button->setAccessibleName(tr(name));
     // Tab goes through the file buttons, then the transport rows from the top, then the
     // caption buttons.
     TMouseEffectImage* const order[] = {btnOpen,      btnSave, btnMoveLeft, btnPlaySelected, btnMoveRight,

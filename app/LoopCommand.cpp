@@ -17,8 +17,9 @@
 
 namespace {
 
-const char* const kNoFileStatus = "Open an audio file first: there is no selection to loop.";
-const char* const kEmptySelectionStatus = "The selection is empty: place the end marker after the begin marker.";
+const char* const kNoFileStatus = QT_TRANSLATE_NOOP("TMainForm", "Open an audio file first: there is no selection to loop.");
+const char* const kEmptySelectionStatus =
+    QT_TRANSLATE_NOOP("TMainForm", "The selection is empty: place the end marker after the begin marker.");
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void TMainForm::CreateLoopCommand()
 
     // The key is named in the menu's text rather than given to the action, so that L
     // has one shortcut alone and works whether the strip shows or not.
-    actLoopSelection = new QAction("Loop the selection\tL", this);
+    actLoopSelection = new QAction(tr("Loop the selection\tL"), this);
     actLoopSelection->setObjectName("actLoopSelection");
     connect(actLoopSelection, &QAction::triggered, this, [this] { RunHandler([&] { LoopSelectionClick(this); }); });
     imgWave->addAction(actLoopSelection);
@@ -50,7 +51,7 @@ void TMainForm::LoopSelectionClick(QObject*)
         return;
     }
     if (!FRender || FSourceFile.isEmpty() || MediaPlayer1->Mode() == TMediaPlayer::ModeNotReady) {
-        sb_status->SetCaption(kNoFileStatus);
+        sb_status->SetCaption(tr(kNoFileStatus));
         return;
     }
     // The selection as the export cuts it; a begin before the song's start is taken as
@@ -58,7 +59,7 @@ void TMainForm::LoopSelectionClick(QObject*)
     const MediaTime begin = std::max(FRender->BeginTime(), MediaTime{});
     const MediaTime end = FRender->EndTime();
     if (end <= begin) {
-        sb_status->SetCaption(kEmptySelectionStatus);
+        sb_status->SetCaption(tr(kEmptySelectionStatus));
         return;
     }
     if (MediaPlayer1->Mode() == TMediaPlayer::ModePlaying)

@@ -5,9 +5,9 @@
 
 #include "audio/MediaPlayer.h"
 
-const char* const kLoopPreparingStatus = "Preparing the loop ...";
-const char* const kLoopPlayingStatus = "Looping the selection: Escape stops.";
-const char* const kLoopStoppedStatus = "Stopped looping.";
+const char* const kLoopPreparingStatus = QT_TRANSLATE_NOOP("LoopPreview", "Preparing the loop ...");
+const char* const kLoopPlayingStatus = QT_TRANSLATE_NOOP("LoopPreview", "Looping the selection: Escape stops.");
+const char* const kLoopStoppedStatus = QT_TRANSLATE_NOOP("LoopPreview", "Stopped looping.");
 const char* const kLoopFailedStatus = "The selection cannot be looped: ";
 
 namespace {
@@ -46,7 +46,8 @@ void LoopPreview::Start(const LoopRequest& request)
     // Nothing is written into a work folder that others could change.
     previewFile_ = request.workDirTrusted ? MakePreviewFile(request.workDir) : QString();
     if (previewFile_.isEmpty()) {
-        Fail("the work folder " + request.workDir + " cannot take the preview.");
+        //: The reason after "The selection cannot be looped:"; %1 is a folder
+        Fail(tr("the work folder %1 cannot take the preview.").arg(request.workDir));
         return;
     }
     begin_ = request.begin;
@@ -56,7 +57,7 @@ void LoopPreview::Start(const LoopRequest& request)
     toolArguments_ = render_->Command().arguments;
     connect(render_.get(), &PreviewRender::Finished, this, &LoopPreview::RenderFinished);
     state_ = State::Rendering;
-    emit StatusChanged(kLoopPreparingStatus);
+    emit StatusChanged(tr(kLoopPreparingStatus));
 }
 
 void LoopPreview::RenderFinished(const QString& failure)
@@ -83,20 +84,22 @@ void LoopPreview::RenderFinished(const QString& failure)
     }
     player_->PlayLooped(0, player_->Length());
     if (player_->Mode() != TMediaPlayer::ModePlaying) {
-        Fail(player_->LastError().isEmpty() ? QString("the preview is empty.") : player_->LastError());
+        //: The reason after "The selection cannot be looped:"
+        Fail(player_->LastError().isEmpty() ? tr("the preview is empty.") : player_->LastError());
         return;
     }
     state_ = State::Playing;
     cursorTimer_.start();
     FollowPlayback();
-    emit StatusChanged(kLoopPlayingStatus);
+    emit StatusChanged(tr(kLoopPlayingStatus));
 }
 
 void LoopPreview::FollowPlayback()
 {
     if (player_->Mode() != TMediaPlayer::ModePlaying) {
         // The playback broke off (the sound output went away, or the file could not be read).
-        Fail("the playback has stopped.");
+        //: The reason after "The selection cannot be looped:"
+        Fail(tr("the playback has stopped."));
         return;
     }
     emit CursorMoved(begin_ + MediaTime{player_->Position()});
@@ -107,13 +110,14 @@ void LoopPreview::Stop()
     if (!IsActive())
         return;
     Release();
-    emit StatusChanged(kLoopStoppedStatus);
+    emit StatusChanged(tr(kLoopStoppedStatus));
 }
 
 void LoopPreview::Fail(const QString& reason)
 {
     Release();
-    emit StatusChanged(kLoopFailedStatus + reason);
+    //: %1 is the reason, a sentence in lower case
+    emit StatusChanged(tr("The selection cannot be looped: %1").arg(reason));
 }
 
 void LoopPreview::Release()

@@ -27,10 +27,11 @@ struct LoopRequest {
     bool workDirTrusted = false;  // whether the folder passed the private-folder checks
 };
 
+// The status texts in English; the status bar shows them in the window's language.
 extern const char* const kLoopPreparingStatus;   // "Preparing the loop ..."
 extern const char* const kLoopPlayingStatus;     // "Looping the selection: Escape stops."
 extern const char* const kLoopStoppedStatus;     // "Stopped looping."
-extern const char* const kLoopFailedStatus;      // "The selection cannot be looped: " + reason
+extern const char* const kLoopFailedStatus;      // "The selection cannot be looped: ", the reason after it
 
 class LoopPreview : public QObject {
     Q_OBJECT

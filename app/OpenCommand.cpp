@@ -42,19 +42,32 @@
 
 namespace {
 
-const char* const kOpenFilter =
-    "Mp3 Music Files (*.mp3)|*.mp3|Wave Files (*.wav)|*.wav|WMA Files (*.wma)|*.wma|All Files (*.*)|*.*";
+// The Open dialog's entries: a description (its pattern kept in brackets) and the pattern.
+struct FilterEntry {
+    const char* description;
+    const char* pattern;
+};
+const FilterEntry kOpenFilterEntries[] = {
+    {QT_TRANSLATE_NOOP("TMainForm", "Mp3 Music Files (*.mp3)"), "*.mp3"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Wave Files (*.wav)"), "*.wav"},
+    {QT_TRANSLATE_NOOP("TMainForm", "WMA Files (*.wma)"), "*.wma"},
+    {QT_TRANSLATE_NOOP("TMainForm", "All Files (*.*)"), "*.*"},
+};
 
 // The entries above, which keep their order and the first of them selected, and one for
 // every kind of file that the decoder reads.
 QString OpenFilter()
 {
-    return QString(kOpenFilter) + '|' + AllAudioFilesFilterEntry();
+    QStringList parts;
+    for (const FilterEntry& entry : kOpenFilterEntries)
+        parts << TMainForm::tr(entry.description) << entry.pattern;
+    return parts.join('|') + '|' + AllAudioFilesFilterEntry();
 }
 
 constexpr int32_t kMillisecondsPerSecond = 1000;
 constexpr int kBitsPerKilobit = 1000;
-const char* const kFileNamePrefix = "File Name: ";
+//: The open file's path follows the blank
+const char* const kFileNamePrefix = QT_TRANSLATE_NOOP("TMainForm", "File Name: ");
 
 // The file's name as messages give it; a folder given with a slash at its end is named by
 // its own name.
@@ -77,7 +90,8 @@ QString UnreadableFileText(const QString& path, const QString& decoderReason)
         reason.chop(1);
     if (!reason.isEmpty())
         reason[0] = reason[0].toLower();
-    return QString("\"%1\" is not an audio file that Tallowick can read (%2).").arg(ShownFileName(path), reason);
+    //: %1 is the file's name, %2 the decoder's reason (in English)
+    return TMainForm::tr("\"%1\" is not an audio file that Tallowick can read (%2).").arg(ShownFileName(path), reason);
 }
 
 // Why a file could not be opened at all (it is missing, unreadable, a folder, not a
@@ -85,16 +99,17 @@ QString UnreadableFileText(const QString& path, const QString& decoderReason)
 // Cannot open "x.mp3": No such file or directory.
 QString UnopenableFileText(const QString& path, const QString& reason)
 {
-    return QString("Cannot open \"%1\": %2").arg(ShownFileName(path), reason);
+    //: %1 is the file's name, %2 the reason (a sentence of its own)
+    return TMainForm::tr("Cannot open \"%1\": %2").arg(ShownFileName(path), reason);
 }
 
 // As the MPEG reader names its modes; a file of more channels shows their number.
 QString ChannelText(int channels)
 {
     if (channels == 1)
-        return "Mono";
+        return TMainForm::tr("Mono");
     if (channels == 2)
-        return "Stereo";
+        return TMainForm::tr("Stereo");
     return QString::number(channels);
 }
 
@@ -149,13 +164,13 @@ void TMainForm::OpenPath(const QString& path)
     imgAd->hide();
     ScrollBoxWave->show();
     lblFilename->SetHint(lblFilename->Caption());
-    lblFilename->SetMiddleElision(true, int(QString(kFileNamePrefix).size()), int(QFileInfo(path).fileName().size()));
+    lblFilename->SetMiddleElision(true, int(tr(kFileNamePrefix).size()), int(QFileInfo(path).fileName().size()));
 }
 
 bool TMainForm::LoadFileInfo(const QString& path)
 {
     int32_t seconds = 0;
-    QString sampleRate = "Sample Rate: ", length = "Time Length: ", bitrate = "Bitrate: ", channel = "Channel: ";
+    QString sampleRate, length, bitrate, channel;
     // ".mp3" in any case is examined as MPEG audio.
     if (HasExtension(PathToStdString(path), ".mp3")) {
         // The reader pumps the window's events and reports a failure with the pump and
@@ -172,22 +187,27 @@ bool TMainForm::LoadFileInfo(const QString& path)
         if (reader.Cancelled() || !FRender)
             return false;
         seconds = reader.Duration();
-        sampleRate += QString::number(reader.SampleRate());
-        length += LongTimeText(QTime(0, 0).addSecs(reader.Duration()));
-        bitrate += QString::fromStdString(reader.BitRateText());
-        channel += QString::fromStdString(reader.StereoText());
+        sampleRate = QString::number(reader.SampleRate());
+        length = LongTimeText(QTime(0, 0).addSecs(reader.Duration()));
+        bitrate = QString::fromStdString(reader.BitRateText());
+        // The reader names its modes "Mono" and "Stereo", as ChannelText does.
+        channel = tr(reader.StereoText().c_str());
     } else {
         seconds = MediaPlayer1->Length() / kMillisecondsPerSecond;
-        sampleRate += QString::number(MediaPlayer1->SampleRate());
-        length += LongTimeText(QTime(0, 0).addSecs(seconds));
-        bitrate += BitRateText(MediaPlayer1->BitRate());
-        channel += ChannelText(MediaPlayer1->Channels());
+        sampleRate = QString::number(MediaPlayer1->SampleRate());
+        length = LongTimeText(QTime(0, 0).addSecs(seconds));
+        bitrate = BitRateText(MediaPlayer1->BitRate());
+        channel = ChannelText(MediaPlayer1->Channels());
     }
-    lblFilename->SetCaption(kFileNamePrefix + PathForDisplay(path));
-    lblSampleRate->SetCaption(sampleRate);
-    lblLength->SetCaption(length);
-    lblBitrate->SetCaption(bitrate);
-    lblChannel->SetCaption(channel);
+    lblFilename->SetCaption(tr(kFileNamePrefix) + PathForDisplay(path));
+    //: %1 is the sample rate in Hz
+    lblSampleRate->SetCaption(tr("Sample Rate: %1").arg(sampleRate));
+    //: %1 is the file's length as hours, minutes and seconds
+    lblLength->SetCaption(tr("Time Length: %1").arg(length));
+    //: %1 is the bit rate in kbit/s (empty where the file does not tell it)
+    lblBitrate->SetCaption(tr("Bitrate: %1").arg(bitrate));
+    //: %1 is Mono, Stereo or the number of channels
+    lblChannel->SetCaption(tr("Channel: %1").arg(channel));
 
     // The new song starts at the default scale, whose control is resized below.
     ResetZoom(path);

@@ -1,5 +1,6 @@
 #include "app/OpenableFiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 const QStringList& OpenableAudioExtensions()
@@ -21,5 +22,6 @@ QString AllAudioFilesFilterEntry()
     for (const QString& extension : OpenableAudioExtensions())
         patterns << "*." + extension;
     const QString list = patterns.join(';');
-    return "All Audio Files (" + list + ")|" + list;
+    //: %1 is the list of patterns (*.mp3;*.wav;...), kept as it is
+    return QCoreApplication::translate("OpenableFiles", "All Audio Files (%1)").arg(list) + '|' + list;
 }

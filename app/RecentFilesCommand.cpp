@@ -27,12 +27,12 @@ void TMainForm::CreateRecentFilesMenu()
 
 QMenu* TMainForm::MakeRecentFilesMenu()
 {
-    auto* menu = new QMenu("Recent files", this);
+    auto* menu = new QMenu(tr("Recent files"), this);
     menu->setObjectName("menuRecentFiles");
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QStringList paths = RecentFiles::Paths();
     if (paths.isEmpty())
-        menu->addAction("No recent files")->setEnabled(false);
+        menu->addAction(tr("No recent files"))->setEnabled(false);
     for (const QString& path : paths) {
         const QFileInfo file(path);
         // The name first, which the user looks for; the folder after it tells two alike apart.

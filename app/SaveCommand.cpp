@@ -16,24 +16,50 @@
 
 namespace {
 
-const char* const kSaveFilter = "Mp3 Music File (*.mp3)|*.mp3|AMR Ringtone (*.amr)|*.amr|"
-                                "iPhone Ringtone (*.m4r)|*.m4r|Ogg Ringtone (*.ogg)|*.ogg";
+// The Save dialog's entries: a description (its pattern kept in brackets) and the pattern.
+struct FilterEntry {
+    const char* description;
+    const char* pattern;
+};
+const FilterEntry kSaveFilterEntries[] = {
+    {QT_TRANSLATE_NOOP("TMainForm", "Mp3 Music File (*.mp3)"), "*.mp3"},
+    {QT_TRANSLATE_NOOP("TMainForm", "AMR Ringtone (*.amr)"), "*.amr"},
+    {QT_TRANSLATE_NOOP("TMainForm", "iPhone Ringtone (*.m4r)"), "*.m4r"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Ogg Ringtone (*.ogg)"), "*.ogg"},
+};
 const char* const kSaveDefaultExt = ".mp3";
-const char* const kBusyNotice =
-    "A ringtone is still being converted. Please wait until it has finished before saving another one.";
-const char* const kNoFileNotice = "Please open an audio file first: there is nothing to save yet.";
-const char* const kReplacesSourceNotice = "The ringtone cannot replace the file it is cut from.";
-const char* const kWrongExtensionNotice = "Only .mp3, .amr, .m4r and .ogg files can be written. Please choose a name "
-                                          "ending in .mp3, .amr, .m4r or .ogg.";
+const char* const kBusyNotice = QT_TRANSLATE_NOOP(
+    "TMainForm", "A ringtone is still being converted. Please wait until it has finished before saving another one.");
+const char* const kNoFileNotice =
+    QT_TRANSLATE_NOOP("TMainForm", "Please open an audio file first: there is nothing to save yet.");
+const char* const kReplacesSourceNotice =
+    QT_TRANSLATE_NOOP("TMainForm", "The ringtone cannot replace the file it is cut from.");
+const char* const kWrongExtensionNotice = QT_TRANSLATE_NOOP("TMainForm",
+                                                            "Only .mp3, .amr, .m4r and .ogg files can be written. "
+                                                            "Please choose a name ending in .mp3, .amr, .m4r or .ogg.");
 const char* const kLongRingtoneQuestion =
-    "iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?";
+    QT_TRANSLATE_NOOP("TMainForm", "iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?");
 // The longest ringtone an iPhone takes.
 constexpr MediaTime kLongestIphoneRingtone = MediaTime::FromSeconds(40);
+
+QString SaveFilter()
+{
+    QStringList parts;
+    for (const FilterEntry& entry : kSaveFilterEntries)
+        parts << TMainForm::tr(entry.description) << entry.pattern;
+    return parts.join('|');
+}
 
 void Notice(QWidget* window, const QString& text)
 {
     Dialogs::Current().Message(window, QApplication::applicationDisplayName(), text, QMessageBox::Information,
-                                QMessageBox::Ok);
+                               QMessageBox::Ok);
+}
+
+// A notice marked with QT_TRANSLATE_NOOP above, in the window's language.
+void Notice(QWidget* window, const char* text)
+{
+    Notice(window, TMainForm::tr(text));
 }
 
 }  // namespace
@@ -51,7 +77,7 @@ void TMainForm::btnSaveClick(QObject*)
     // Paths hold the bytes of their names (platform/FilePathBytes.h); the dialog shows text.
     const QString proposed = SaveDialogStart(FSourceFile, kSaveDefaultExt);
     const auto answer =
-        Dialogs::Current().SaveFile(this, {kSaveFilter, kSaveDefaultExt, false, PathForDisplay(proposed)});
+        Dialogs::Current().SaveFile(this, {SaveFilter(), kSaveDefaultExt, false, PathForDisplay(proposed)});
     if (!answer)
         return;
     const ChosenPath chosen = SaveDialogAnswerPath(answer->path, proposed);
@@ -81,7 +107,7 @@ void TMainForm::btnSaveClick(QObject*)
     // A phone refuses a longer ringtone; the user may take its first 40 seconds instead.
     if (length > kLongestIphoneRingtone && HasExtension(target, ".m4r")) {
         const auto answer = Dialogs::Current().Message(this, QApplication::applicationDisplayName(),
-                                                        kLongRingtoneQuestion, QMessageBox::Question,
+                                                        tr(kLongRingtoneQuestion), QMessageBox::Question,
                                                         QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;

@@ -27,8 +27,8 @@ QAction* MakeOption(QWidget* owner, const QString& name, const QString& text, co
 
 void TMainForm::CreateSaveOptionsMenu()
 {
-    actFadeInOut = MakeOption(this, "actFadeInOut", "Fade in and out", kFadeInOutKey);
-    actMakeLoud = MakeOption(this, "actMakeLoud", "Make it loud", kMakeLoudKey);
+    actFadeInOut = MakeOption(this, "actFadeInOut", tr("Fade in and out"), kFadeInOutKey);
+    actMakeLoud = MakeOption(this, "actMakeLoud", tr("Make it loud"), kMakeLoudKey);
     btnSave->addAction(actFadeInOut);
     btnSave->addAction(actMakeLoud);
     btnSave->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -12,7 +12,8 @@ namespace {
 constexpr MediaTime kNudge{10};
 constexpr MediaTime kLongNudge{100};
 
-const char* const kNoSongNotice = "Open a song first: its times can then be typed or nudged.";
+const char* const kNoSongNotice =
+    QT_TRANSLATE_NOOP("SelectionTimeEditing", "Open a song first: its times can then be typed or nudged.");
 
 SelectionTimes SelectionOf(const TWaveRender& strip)
 {
@@ -29,7 +30,7 @@ SelectionTimeEditing::SelectionTimeEditing(Parts parts)
     connect(parts_.lengthLabel, &TLabel::DoubleClick, this, [this] { Edit(SelectionField::Length); });
     connect(editor_, &TimeFieldEditor::Submitted, this, &SelectionTimeEditing::Submit);
     for (TLabel* label : {parts_.beginLabel, parts_.endLabel, parts_.lengthLabel})
-        label->setToolTip("Double-click to type a time");
+        label->setToolTip(tr("Double-click to type a time"));
 
     const struct {
         QKeySequence key;
@@ -54,7 +55,7 @@ TWaveRender* SelectionTimeEditing::SongStrip()
     if (!strip)
         return nullptr;
     if (parts_.songLength() <= MediaTime{}) {
-        parts_.status->SetCaption(kNoSongNotice);
+        parts_.status->SetCaption(tr(kNoSongNotice));
         return nullptr;
     }
     return strip;

@@ -43,7 +43,7 @@ void ShowColumns(QScrollArea& box, int32_t begin, int32_t end)
 
 void TMainForm::CreateSuggestCommand()
 {
-    actSuggest = new QAction("Suggest a ringtone", this);
+    actSuggest = new QAction(tr("Suggest a ringtone"), this);
     actSuggest->setObjectName("actSuggest");
     connect(actSuggest, &QAction::triggered, this, &TMainForm::SuggestClick);
     imgWave->addAction(actSuggest);
@@ -54,7 +54,7 @@ void TMainForm::CreateSuggestCommand()
     // buttons do.
     connect(btnSuggest, &TImage::Click, this, [this] { RunHandler([&] { SuggestClick(); }); });
 
-    auto* lengths = new QMenu("Ringtone length", this);
+    auto* lengths = new QMenu(tr("Ringtone length"), this);
     lengths->setObjectName("menuRingtoneLength");
     auto* group = new QActionGroup(lengths);
     const int stored = UserSettings().value(kRingtoneSecondsKey, kDefaultSuggestedLength).toInt();
@@ -62,7 +62,9 @@ void TMainForm::CreateSuggestCommand()
                        std::end(kSuggestedLengths);
     ringtoneSeconds_ = known ? stored : kDefaultSuggestedLength;
     for (int seconds : kSuggestedLengths) {
-        QAction* length = lengths->addAction(QString("%1 s").arg(seconds));
+        QAction* length = lengths->addAction(
+            //: A ringtone's length in seconds
+            tr("%1 s").arg(seconds));
         length->setCheckable(true);
         length->setData(seconds);
         length->setChecked(seconds == ringtoneSeconds_);
@@ -85,18 +87,18 @@ void TMainForm::ResetSuggestions()
 void TMainForm::SuggestClick()
 {
     if (!FRender || !songAnalysis_) {
-        sb_status->SetCaption("Open a song first: the ringtone is suggested from it.");
+        sb_status->SetCaption(tr("Open a song first: the ringtone is suggested from it."));
         return;
     }
     if (!songAnalysis_->HookFinished()) {
         suggestionWanted_ = true;
-        sb_status->SetCaption("Finding the ringtone ...");
+        sb_status->SetCaption(tr("Finding the ringtone ..."));
         return;
     }
     suggestionWanted_ = false;
     const SongAnalysis::Suggestions& suggestions = songAnalysis_->SuggestionsFor(ringtoneSeconds_);
     if (suggestions.empty()) {
-        sb_status->SetCaption("No ringtone can be suggested for this file.");
+        sb_status->SetCaption(tr("No ringtone can be suggested for this file."));
         return;
     }
     const HookFinder::Suggestion& suggestion = suggestions[nextSuggestion_ % suggestions.size()];
@@ -107,7 +109,8 @@ void TMainForm::SuggestClick()
     FRender->SetBeginTime(begin);
     FRender->SetEndTime(end);
     ShowColumns(*ScrollBoxWave, FRender->BeginPos(), FRender->EndPos());
-    sb_status->SetCaption(QString("Suggested %1 - %2: %3")
+    //: %1 and %2 are the begin and end times, %3 why the part was chosen ("the chorus, heard 3 times, 16 bars at 128 BPM")
+    sb_status->SetCaption(tr("Suggested %1 - %2: %3")
                               .arg(QString::fromStdString(ClockText(FRender->BeginTime())),
                                    QString::fromStdString(ClockText(FRender->EndTime())), SuggestionReasonText(suggestion)));
 }

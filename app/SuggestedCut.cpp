@@ -1,5 +1,6 @@
 #include "app/SuggestedCut.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -11,31 +12,37 @@ namespace {
 // suggestion begins just ahead of an attack, which the cut must not lose.
 constexpr MediaTime kCrossingReach{8};
 
+// The window's status bar shows these texts, and the ringtone command writes them (in
+// English, as it installs no translation).
 QString ReasonText(const HookFinder::Suggestion& suggestion)
 {
     switch (suggestion.reason) {
     case HookFinder::Reason::Chorus:
-        return QString("the chorus, heard %1 times").arg(suggestion.heard);
+        return QCoreApplication::translate("SuggestedCut", "the chorus, heard %n times", nullptr, suggestion.heard);
     case HookFinder::Reason::RepeatedPart:
-        return QString("a repeated part, heard %1 times").arg(suggestion.heard);
+        return QCoreApplication::translate("SuggestedCut", "a repeated part, heard %n times", nullptr, suggestion.heard);
     case HookFinder::Reason::Loudest:
         break;
     }
-    return "the loudest part";
+    return QCoreApplication::translate("SuggestedCut", "the loudest part");
 }
 
-// How the suggestion keeps time: its bars and tempo, or that the music has no steady beat.
-QString TimingText(const HookFinder::Suggestion& suggestion)
+// Why it was chosen, with how it keeps time: its bars and tempo, or that the music has
+// no steady beat.
+QString WithTimingText(const QString& reason, const HookFinder::Suggestion& suggestion)
 {
     switch (suggestion.timing) {
     case HookFinder::Timing::Bars:
-        return QString(", %1 bars at %2 BPM").arg(suggestion.bars).arg(std::lround(suggestion.bpm));
+        //: %1 is why the part was chosen ("the chorus, heard 3 times"), %2 the tempo
+        return QCoreApplication::translate("SuggestedCut", "%1, %n bars at %2 BPM", nullptr, suggestion.bars)
+            .arg(reason, QString::number(std::lround(suggestion.bpm)));
     case HookFinder::Timing::FreeTime:
-        return ", in free time";
+        //: %1 is why the part was chosen ("the chorus, heard 3 times"); the music has no steady beat
+        return QCoreApplication::translate("SuggestedCut", "%1, in free time").arg(reason);
     case HookFinder::Timing::WholeSong:
         break;
     }
-    return QString();
+    return reason;
 }
 
 }  // namespace
@@ -53,5 +60,5 @@ SuggestedCut PlaceSuggestion(const HookFinder::Suggestion& suggestion, MediaTime
 
 QString SuggestionReasonText(const HookFinder::Suggestion& suggestion)
 {
-    return ReasonText(suggestion) + TimingText(suggestion);
+    return WithTimingText(ReasonText(suggestion), suggestion);
 }

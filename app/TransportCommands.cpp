@@ -94,16 +94,17 @@ void PlaceCursorBy(TMainForm& form, Place place)
     }
 }
 
-QString TimeLabel(const char* prefix, int64_t seconds)
+// The label's text (with %1 for the time) and a time, as the label shows them.
+QString TimeLabel(const QString& text, int64_t seconds)
 {
-    return QString(prefix) + QString::fromStdString(FormatTimeText(seconds));
+    return text.arg(QString::fromStdString(FormatTimeText(seconds)));
 }
 
 // A marker's time as its label shows it: HH:MM:SS, with milliseconds when it holds an
 // exact time that is not a whole second.
-QString TimeLabel(const char* prefix, MediaTime time)
+QString TimeLabel(const QString& text, MediaTime time)
 {
-    return QString(prefix) + QString::fromStdString(ClockText(time));
+    return text.arg(QString::fromStdString(ClockText(time)));
 }
 
 }  // namespace
@@ -243,9 +244,14 @@ void TMainForm::ApplicationEvents1Idle(QObject*, bool& Done)
     // shows its exact time. Each label is only changed when its text changes.
     const MediaTime begin = FRender->BeginTime();
     const MediaTime end = FRender->EndTime();
-    lblBeginPos->SetCaption(TimeLabel("Begin Pos: ", begin));
-    lblEndPos->SetCaption(TimeLabel("End Pos: ", end));
-    lblSelectedLength->SetCaption(TimeLabel("Length: ", end - begin));
-    lblCurrentPos->SetCaption(TimeLabel("Current Pos: ", MediaPlayer1->Position() / int32_t(kMillisecondsPerSecond)));
+    //: %1 is the begin marker's time, 00:01:23 or 00:01:23.456
+    lblBeginPos->SetCaption(TimeLabel(tr("Begin Pos: %1"), begin));
+    //: %1 is the end marker's time, 00:01:23 or 00:01:23.456
+    lblEndPos->SetCaption(TimeLabel(tr("End Pos: %1"), end));
+    //: %1 is the selection's length, 00:00:30 or 00:00:30.250
+    lblSelectedLength->SetCaption(TimeLabel(tr("Length: %1"), end - begin));
+    //: %1 is the play cursor's time, 00:01:23
+    lblCurrentPos->SetCaption(
+        TimeLabel(tr("Current Pos: %1"), MediaPlayer1->Position() / int32_t(kMillisecondsPerSecond)));
     ObserveSelection();
 }

@@ -11,12 +11,12 @@
 
 void TMainForm::CreateUndoCommands()
 {
-    actUndoSelection = new QAction("Undo", this);
+    actUndoSelection = new QAction(tr("Undo"), this);
     actUndoSelection->setObjectName("actUndoSelection");
     actUndoSelection->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Z));
     actUndoSelection->setEnabled(false);
     connect(actUndoSelection, &QAction::triggered, this, [this] { RunHandler([&] { UndoSelection(); }); });
-    actRedoSelection = new QAction("Redo", this);
+    actRedoSelection = new QAction(tr("Redo"), this);
     actRedoSelection->setObjectName("actRedoSelection");
     actRedoSelection->setShortcuts({QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z),
                                     QKeySequence(Qt::ControlModifier | Qt::Key_Y)});

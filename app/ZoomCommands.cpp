@@ -31,19 +31,19 @@ void TMainForm::CreateZoomCommands()
         QList<QKeySequence> keys;
     };
     const Zoom zooms[] = {
-        {actZoomIn, "actZoomIn", "Zoom in\tCtrl++", &StripView::ZoomInAroundCursor,
+        {actZoomIn, "actZoomIn", QT_TR_NOOP("Zoom in\tCtrl++"), &StripView::ZoomInAroundCursor,
          {QKeySequence(Qt::ControlModifier | Qt::Key_Plus), QKeySequence(Qt::ControlModifier | Qt::Key_Equal)}},
-        {actZoomOut, "actZoomOut", "Zoom out\tCtrl+-", &StripView::ZoomOutAroundCursor,
+        {actZoomOut, "actZoomOut", QT_TR_NOOP("Zoom out\tCtrl+-"), &StripView::ZoomOutAroundCursor,
          {QKeySequence(Qt::ControlModifier | Qt::Key_Minus)}},
-        {actZoomToFit, "actZoomToFit", "Zoom to fit the file", &StripView::ZoomToFit, {}},
-        {actNormalZoom, "actNormalZoom", "Normal zoom\tCtrl+0", &StripView::NormalZoom,
+        {actZoomToFit, "actZoomToFit", QT_TR_NOOP("Zoom to fit the file"), &StripView::ZoomToFit, {}},
+        {actNormalZoom, "actNormalZoom", QT_TR_NOOP("Normal zoom\tCtrl+0"), &StripView::NormalZoom,
          {QKeySequence(Qt::ControlModifier | Qt::Key_0)}},
     };
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     imgWave->addAction(separator);
     for (const Zoom& zoom : zooms) {
-        zoom.action = new QAction(zoom.text, this);
+        zoom.action = new QAction(tr(zoom.text), this);
         zoom.action->setObjectName(zoom.name);
         const Command command = zoom.command;
         const auto run = [this, command] { RunHandler([&] { (imgWave->*command)(); }); };

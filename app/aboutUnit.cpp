@@ -38,7 +38,7 @@ TAboutForm::TAboutForm(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("AboutForm");
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     setWindowIcon(SkinIcon());
     setFont(SkinFont(kSkinFontPixels));
     QPalette colours = palette();
@@ -51,14 +51,14 @@ TAboutForm::TAboutForm(QWidget* parent)
     Image1->SetAutoSize(true);
     Image1->SetPicture(SkinPicture("AboutBack.jpg"));
 
-    Label1 = MakeLabel(this, "Label1", 97, 68, kAboutVersionText);
+    Label1 = MakeLabel(this, "Label1", 97, 68, VersionText());
     Label1->setFont(SkinFont(kVersionFontPixels, true));
     Label1->SetFontColor(kPurple);
     lblHomepage = MakeLabel(this, "lblHomepage", 49, 165, kAboutDesignedHomepage);
     Label3 = MakeLabel(this, "Label3", 49, 188, kAboutSupportAddress);
 
     // A flat button over the plate drawn in the background picture; C is its access key.
-    SpeedButton1 = new QPushButton("&Continue", this);
+    SpeedButton1 = new QPushButton(tr("&Continue"), this);
     SpeedButton1->setObjectName("SpeedButton1");
     SpeedButton1->setGeometry(189, 230, 67, 20);
     SpeedButton1->setFlat(true);
@@ -70,6 +70,12 @@ TAboutForm::TAboutForm(QWidget* parent)
     SpeedButton1->setPalette(buttonColours);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { RunHandler([&] { SpeedButton1Click(SpeedButton1); }); });
     CentreOver(parent);
+}
+
+QString TAboutForm::VersionText()
+{
+    //: %1 is the program's version number
+    return tr("( Version %1 )").arg(QStringLiteral(TALLOWICK_VERSION));
 }
 
 void TAboutForm::CentreOver(QWidget* parent)

@@ -26,6 +26,9 @@ public:
     void FormShow(QObject* Sender);
     void SpeedButton1Click(QObject* Sender);
 
+    // The version's text in the window's language: "( Version 1.20 )".
+    static QString VersionText();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -34,7 +37,6 @@ private:
     void CentreOver(QWidget* parent);
 };
 
-// The designed texts of the dialog.
-inline const char* const kAboutVersionText = "( Version 1.20 )";
+// The designed texts of the dialog besides the version's.
 inline const char* const kAboutDesignedHomepage = "https://tallowick.org/";
 inline const char* const kAboutSupportAddress = "support@tallowick.org";

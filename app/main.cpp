@@ -3,11 +3,9 @@
 #include <QTimer>
 
 #include "app/RingtoneCommand.h"
-#include "app/Skin.h"
+#include "app/WindowStart.h"
 #include "app/mainunit.h"
-#include "audio/MPGErrorBox.h"
 #include "platform/FilePathBytes.h"
-#include "platform/UiLanguage.h"
 
 int main(int argc, char** argv)
 {
@@ -15,16 +13,8 @@ int main(int argc, char** argv)
     if (IsRingtoneCommand(argc, argv))
         return RunRingtoneCommand(argc, argv);
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Tallowick");
-    QApplication::setApplicationDisplayName("Tallowick");
-    // On Wayland the window's app id; the desktop shows the menu entry of that name
-    // (packaging/org.tallowick.Tallowick.desktop) for the window: its icon and name.
-    QApplication::setDesktopFileName("org.tallowick.Tallowick");
-    // While the MPEG reader scans a file the window's events go on being handled, and a
-    // file it cannot read is reported in its error box.
-    InstallWindowReaderDefaults();
-    // The skin's pictures that carry text follow the window's language.
-    SetSkinLanguage(ChooseUiLanguage());
+    // The names, the window's language and the MPEG reader's defaults.
+    PrepareWindowApplication();
     TMainForm MainForm;
     MainForm.show();
     // "tallowick FILE" opens the file once the window shows; a file that cannot be opened

@@ -28,7 +28,9 @@ namespace {
 constexpr int kClientWidth = 598;
 constexpr int kClientHeight = 422;
 constexpr int kTimerIntervalMs = 1000;
-const char* const kSilentPlaybackStatus = "No sound output found: playing silently.";
+// The right edge of the transport panel's display, drawn in the background picture.
+constexpr int kStatusDisplayRight = 582;
+const char* const kSilentPlaybackStatus = QT_TRANSLATE_NOOP("TMainForm", "No sound output found: playing silently.");
 
 
 }  // namespace
@@ -91,24 +93,28 @@ void TMainForm::CreateControls()
     imgBack->setGeometry(0, 0, kClientWidth, kClientHeight);
     imgBack->SetAutoSize(true);
 
-    lblFilename = MakeLabel("lblFilename", {188, 262, 176, 13}, "File Name:");
-    lblBitrate = MakeLabel("lblBitrate", {188, 282, 176, 16}, "Bitrate:");
-    lblChannel = MakeLabel("lblChannel", {188, 304, 176, 13}, "Channels:");
-    lblSampleRate = MakeLabel("lblSampleRate", {188, 324, 176, 13}, "Sample Rate:");
-    lblLength = MakeLabel("lblLength", {188, 344, 176, 13}, "Length:");
-    lblBeginPos = MakeLabel("lblBeginPos", {393, 262, 175, 13}, "Begin Pos: ");
-    lblEndPos = MakeLabel("lblEndPos", {393, 282, 175, 16}, "End Pos:");
-    lblSelectedLength = MakeLabel("lblSelectedLength", {393, 304, 175, 13}, "Length: ");
+    lblFilename = MakeLabel("lblFilename", {188, 262, 176, 13}, tr("File Name:"));
+    lblBitrate = MakeLabel("lblBitrate", {188, 282, 176, 16}, tr("Bitrate:"));
+    lblChannel = MakeLabel("lblChannel", {188, 304, 176, 13}, tr("Channels:"));
+    lblSampleRate = MakeLabel("lblSampleRate", {188, 324, 176, 13}, tr("Sample Rate:"));
+    lblLength = MakeLabel("lblLength", {188, 344, 176, 13},
+                          //: The open file's length (label before a file is open)
+                          tr("Length:"));
+    lblBeginPos = MakeLabel("lblBeginPos", {393, 262, 175, 13}, tr("Begin Pos: "));
+    lblEndPos = MakeLabel("lblEndPos", {393, 282, 175, 16}, tr("End Pos:"));
+    lblSelectedLength = MakeLabel("lblSelectedLength", {393, 304, 175, 13},
+                                  //: The selection's length (label before a file is open; keep the trailing blank)
+                                  tr("Length: "));
 
     btnOpen = MakeButton("btnOpen", {26, 254, 108, 32}, QString());
     btnOpen->SetShowHint(false);
     btnSave = MakeButton("btnSave", {26, 303, 108, 32}, QString());
-    btnPlay = MakeButton("btnPlay", {454, 97, 47, 48}, "Play");
-    btnMarkStart = MakeButton("btnMarkStart", {414, 105, 36, 35}, "Mark start");
-    btnMarkEnd = MakeButton("btnMarkEnd", {500, 104, 36, 35}, "Mark end");
-    btnPlaySelected = MakeButton("btnPlaySelected", {458, 60, 36, 36}, "Play the selected segment");
-    btnMoveLeft = MakeButton("btnMoveLeft", {408, 51, 40, 40}, "Extend left");
-    btnMoveRight = MakeButton("btnMoveRight", {503, 51, 42, 42}, "Extend right");
+    btnPlay = MakeButton("btnPlay", {454, 97, 47, 48}, tr("Play"));
+    btnMarkStart = MakeButton("btnMarkStart", {414, 105, 36, 35}, tr("Mark start"));
+    btnMarkEnd = MakeButton("btnMarkEnd", {500, 104, 36, 35}, tr("Mark end"));
+    btnPlaySelected = MakeButton("btnPlaySelected", {458, 60, 36, 36}, tr("Play the selected segment"));
+    btnMoveLeft = MakeButton("btnMoveLeft", {408, 51, 40, 40}, tr("Extend left"));
+    btnMoveRight = MakeButton("btnMoveRight", {503, 51, 42, 42}, tr("Extend right"));
 
     imgAd = new TImage(this);
     imgAd->setObjectName("imgAd");
@@ -117,11 +123,16 @@ void TMainForm::CreateControls()
     btnMinimize = MakeButton("btnMinimize", {549, 8, 14, 14}, QString());
     btnClose = MakeButton("btnClose", {572, 8, 14, 14}, QString());
     sb_status = MakeLabel("sb_status", {1, 400, 90, 13}, QString(30, ' '), true);
-    MouseEffectImage1 = MakeButton("MouseEffectImage1", {458, 144, 35, 35}, "Pause");
-    btnSuggest = MakeButton("btnSuggest", {414, 144, 36, 35}, "Suggest a ringtone");
-    lbl_status = MakeLabel("lbl_status", {395, 186, 25, 13}, "Play", true);
-    lblAbout = MakeLabel("lblAbout", {60, 367, 28, 13}, "About", true);
-    lblCurrentPos = MakeLabel("lblCurrentPos", {393, 324, 175, 13}, "Current Pos: ");
+    MouseEffectImage1 = MakeButton("MouseEffectImage1", {458, 144, 35, 35}, tr("Pause"));
+    btnSuggest = MakeButton("btnSuggest", {414, 144, 36, 35}, tr("Suggest a ringtone"));
+    lbl_status = MakeLabel("lbl_status", {395, 186, 25, 13}, tr("Play"), true);
+    // The hint echo grows to the right within the panel's display; a longer hint (in a
+    // language with long words) ends in an ellipsis there.
+    lbl_status->SetWidthLimit(kStatusDisplayRight - lbl_status->x());
+    lblAbout = MakeLabel("lblAbout", {60, 367, 28, 13},
+                         //: The link that opens the About dialog
+                         tr("About"), true);
+    lblCurrentPos = MakeLabel("lblCurrentPos", {393, 324, 175, 13}, tr("Current Pos: "));
 
     ScrollBoxWave = new QScrollArea(this);
     ScrollBoxWave->setObjectName("ScrollBoxWave");
@@ -171,7 +182,7 @@ void TMainForm::ConnectHandlers()
         if (silenceTold_)
             return;
         silenceTold_ = true;
-        sb_status->SetCaption(kSilentPlaybackStatus);
+        sb_status->SetCaption(tr(kSilentPlaybackStatus));
     });
     connect(Timer2, &QTimer::timeout, this, [this] { RunHandler([&] { Timer2Timer(Timer2); }); });
     Timer2->start();

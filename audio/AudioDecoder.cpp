@@ -12,6 +12,7 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -27,9 +28,16 @@ constexpr int64_t kPrerollMs = 100;
 // rate (see SeekToSourceFrame): well inside the read bound.
 constexpr int64_t kFarSeekBytes = media::SourceInput::kReadBoundBytes / 4;
 
-const char* const kNotRegularFileText = "The file is not a regular file.";
-const char* const kNotAudioFileText = "The file is not an audio file that can be opened.";
-const char* const kCancelledText = "The opening of the file was cancelled.";
+const char* const kNotRegularFileText = QT_TRANSLATE_NOOP("AudioDecoder", "The file is not a regular file.");
+const char* const kNotAudioFileText =
+    QT_TRANSLATE_NOOP("AudioDecoder", "The file is not an audio file that can be opened.");
+const char* const kCancelledText = QT_TRANSLATE_NOOP("AudioDecoder", "The opening of the file was cancelled.");
+
+// The refusals in the window's language.
+std::string Told(const char* text)
+{
+    return QCoreApplication::translate("AudioDecoder", text).toStdString();
+}
 
 // FFmpeg's own codes (AVERROR_INVALIDDATA, AVERROR_STREAM_NOT_FOUND, ...) say what is
 // wrong with the data; the system's (AVERROR(errno), all above -4096) say what went wrong
@@ -48,11 +56,11 @@ std::string RefusalText(const media::SourceError& error)
 {
     switch (error.kind()) {
     case media::SourceError::Kind::NotRegularFile:
-        return kNotRegularFileText;
+        return Told(kNotRegularFileText);
     case media::SourceError::Kind::NotAudioFormat:
-        return kNotAudioFileText;
+        return Told(kNotAudioFileText);
     case media::SourceError::Kind::Cancelled:
-        return kCancelledText;
+        return Told(kCancelledText);
     case media::SourceError::Kind::NoLibraries:
         return error.what();
     case media::SourceError::Kind::CannotOpen:
@@ -134,7 +142,7 @@ AudioDecoder::AudioDecoder(const std::string& path, media::CancelFlag cancel) : 
     else
         durationMs_ = CountFramesByDecoding() * 1000 / sourceRate_;
     if (cancel_ && cancel_->load())
-        throw AudioDecoderError(kCancelledText);
+        throw AudioDecoderError(Told(kCancelledText));
 }
 
 AudioDecoder::~AudioDecoder() = default;

@@ -8,9 +8,11 @@
 
 std::uint16_t ShowReadErrorBox(const TMPEGAudio& reader)
 {
-    const QString text =
-        QStringLiteral("Error openning file: ") + QFile::decodeName(QByteArray::fromStdString(reader.FileName()));
-    switch (Dialogs::Current().Message(nullptr, QStringLiteral("Error"), text, QMessageBox::Critical,
+    //: %1 is the file's path
+    const QString text = QCoreApplication::translate("MPGErrorBox", "Error openning file: %1")
+                             .arg(QFile::decodeName(QByteArray::fromStdString(reader.FileName())));
+    switch (Dialogs::Current().Message(nullptr, QCoreApplication::translate("MPGErrorBox", "Error"), text,
+                                        QMessageBox::Critical,
                                         QMessageBox::Cancel | QMessageBox::Retry | QMessageBox::Ignore)) {
     case QMessageBox::Retry:
         return TMPEGAudio::mrRetry;

@@ -34,8 +34,10 @@ constexpr int kLingerMs = 1000;
 // hint that no end is near.
 constexpr int64_t kLoopedExpectedSeconds = 24 * 60 * 60;
 
-const char* const kNotOpenText = "No MCI device open";
-const char* const kOutOfRangeText = "The specified parameter is out of range for the specified command.";
+const char* const kNotOpenText = QT_TRANSLATE_NOOP("TMediaPlayer", "No MCI device open");
+const char* const kOutOfRangeText =
+    QT_TRANSLATE_NOOP("TMediaPlayer", "The specified parameter is out of range for the specified command.");
+const char* const kUnknownErrorText = QT_TRANSLATE_NOOP("TMediaPlayer", "Unknown error code");
 
 std::atomic<bool> gUseNullOutput{false};
 
@@ -169,7 +171,7 @@ std::unique_ptr<AudioDecoder> TMediaPlayer::OpenDecoder(const QString& fileName)
         return nullptr;
     openJob_.reset();
     if (!job->decoder)
-        throw EMCIDeviceError(job->error.empty() ? "Unknown error code" : job->error, job->decoderReason);
+        throw EMCIDeviceError(job->error.empty() ? tr(kUnknownErrorText).toStdString() : job->error, job->decoderReason);
     return std::move(job->decoder);
 }
 
@@ -233,7 +235,7 @@ int32_t TMediaPlayer::EndPos() const
 void TMediaPlayer::RequireOpen() const
 {
     if (!decoder_)
-        throw EMCIDeviceError(kNotOpenText);
+        throw EMCIDeviceError(tr(kNotOpenText).toStdString());
 }
 
 void TMediaPlayer::Play()
@@ -251,7 +253,7 @@ void TMediaPlayer::Play()
         from = startPos_;
     int32_t to = useEnd ? endPos_ : lengthMs_;
     if (from < 0 || from > lengthMs_ || to < from) {
-        lastError_ = kOutOfRangeText;
+        lastError_ = tr(kOutOfRangeText);
         return;
     }
     to = std::min(to, lengthMs_);
@@ -270,7 +272,7 @@ void TMediaPlayer::PlayLooped(int32_t fromMs, int32_t toMs)
     endPosSet_ = false;
     const int32_t to = std::min(toMs, lengthMs_);
     if (fromMs < 0 || fromMs > lengthMs_ || to <= fromMs) {
-        lastError_ = kOutOfRangeText;
+        lastError_ = tr(kOutOfRangeText);
         return;
     }
     StopPlayback();
@@ -409,7 +411,7 @@ void TMediaPlayer::SetPosition(int32_t ms)
 {
     RequireOpen();
     if (ms < 0 || ms > lengthMs_) {
-        lastError_ = kOutOfRangeText;
+        lastError_ = tr(kOutOfRangeText);
         return;
     }
     StopPlayback();

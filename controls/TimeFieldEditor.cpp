@@ -18,7 +18,7 @@ TimeFieldEditor::TimeFieldEditor(QWidget* parent) : QLineEdit(parent)
 {
     hide();
     setObjectName("timeFieldEditor");
-    setAccessibleName("Time");
+    setAccessibleName(tr("Time"));
 }
 
 void TimeFieldEditor::Open(QWidget* over, const QString& text)

@@ -10,13 +10,20 @@
 #include "platform/MainThread.h"
 #include "platform/Shell.h"
 
-const char* const kConvertingStatus = "Converting Mp3 Ringtone ... ";
-const char* const kGeneratingStatus = "Generating %s ...";
-const char* const kCompletedStatus = "Completed.";
-const char* const kFailedStatus = "Export failed.";
-const char* const kOpenFolderQuestion = "Completed. Do you want to open the target directory?";
+const char* const kConvertingStatus = QT_TRANSLATE_NOOP("Export", "Converting Mp3 Ringtone ... ");
+const char* const kGeneratingStatus = QT_TRANSLATE_NOOP("Export", "Generating %1 ...");
+const char* const kCompletedStatus = QT_TRANSLATE_NOOP("Export", "Completed.");
+const char* const kFailedStatus = QT_TRANSLATE_NOOP("Export", "Export failed.");
+//: %1 is the target file, %2 a whole percentage
+const char* const kProgressStatus = QT_TRANSLATE_NOOP("Export", "Generating %1 ... %2%");
+const char* const kOpenFolderQuestion = QT_TRANSLATE_NOOP("Export", "Completed. Do you want to open the target directory?");
 
 namespace {
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("Export", text);
+}
 
 // Texts cross between the threads only as copies of their characters, never as shared
 // data whose last owner could be on the other thread.
@@ -60,17 +67,17 @@ TCutMp3Thread::~TCutMp3Thread()
 
 void TCutMp3Thread::Execute()
 {
-    FStatus = kConvertingStatus;
+    FStatus = Translated(kConvertingStatus);
     UpdateStatus();
-    FStatus = QString(kGeneratingStatus).replace("%s", PathForDisplay(FInfo.TargetFile));
+    FStatus = Translated(kGeneratingStatus).arg(PathForDisplay(FInfo.TargetFile));
     UpdateStatus();
     const QString failure = Convert();
     if (failure.isEmpty()) {
-        FStatus = kCompletedStatus;
+        FStatus = Translated(kCompletedStatus);
         UpdateStatus();
         ShowResult();
     } else {
-        FStatus = kFailedStatus;
+        FStatus = Translated(kFailedStatus);
         UpdateStatus();
         ShowFailure(failure);
     }
@@ -85,13 +92,13 @@ QString TCutMp3Thread::Convert()
                                 FInfo.tags};
     // The tool tells its progress on a channel of its own; the status line shows it after
     // the described text: "Generating <target> ... 45%".
-    const QString generating = FStatus;
+    const QString progress = Translated(kProgressStatus);
     int shownPercent = -1;
     const auto showProgress = [&](int percent) {
         if (percent == shownPercent)
             return;
         shownPercent = percent;
-        FStatus = generating + QString(" %1%").arg(percent);
+        FStatus = progress.arg(PathForDisplay(FInfo.TargetFile), QString::number(percent));
         UpdateStatus();
     };
     // A reason that names a path shows its odd bytes as U+FFFD.
@@ -111,7 +118,9 @@ void TCutMp3Thread::ShowResult()
     RunOnMainThread([this] {
         if (!link_->window)
             return;
-        const auto answer = Dialogs::Current().Message(link_->window, "Confirm", kOpenFolderQuestion,
+        //: The caption of the question after an export
+        const auto answer = Dialogs::Current().Message(link_->window, QCoreApplication::translate("Export", "Confirm"),
+                                                        Translated(kOpenFolderQuestion),
                                                         QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes)
             OpenFolderInFileManager(OwnCopy(FInfo.TargetFile.left(FInfo.TargetFile.lastIndexOf('/') + 1)));

@@ -21,8 +21,9 @@ struct TCutMp3ThreadInfo {
     ExportTags tags;         // the ringtone's title and artist; none by default
 };
 
+// The texts in English (context "Export"); the window shows them in its language.
 extern const char* const kConvertingStatus;   // "Converting Mp3 Ringtone ... "
-extern const char* const kGeneratingStatus;   // "Generating %s ..."
+extern const char* const kGeneratingStatus;   // "Generating %1 ...", %1 the target
 extern const char* const kCompletedStatus;    // "Completed."
 extern const char* const kFailedStatus;
 extern const char* const kOpenFolderQuestion;

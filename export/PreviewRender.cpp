@@ -1,7 +1,14 @@
 #include "export/PreviewRender.h"
 
+#include "export/ToolText.h"
 #include "platform/FilePathBytes.h"
 #include "platform/PrivateFolder.h"
+
+namespace {
+
+const char* const kContext = "PreviewRender";
+
+}  // namespace
 
 PreviewRender::PreviewRender(const PreviewRequest& request, QObject* parent)
     : QObject(parent),
@@ -45,15 +52,23 @@ std::string PreviewRender::Render(const std::string& workDir, bool workDirTruste
 {
     const auto tool = workDirTrusted ? OpenPrivateProgram(workDir, kToolFileName) : std::nullopt;
     if (!tool)
-        return "the encoder tool is unavailable: " + workDir + kToolFileName +
-               " is missing or could be changed by other users.";
+        //: The reason after "The selection cannot be looped:"; %1 is the encoder tool's path
+        return ToolText(kContext,
+                        QT_TRANSLATE_NOOP("PreviewRender",
+                                          "the encoder tool is unavailable: %1 is missing or could be changed by other users."),
+                        workDir + kToolFileName);
     const RunResult run = RunAndWait(tool->program.get(), command_.arguments, tool->folder.get(), {}, &stop_);
     if (stop_.Stopped())
-        return "stopped.";
+        //: The reason after "The selection cannot be looped:"
+        return ToolText(kContext, QT_TRANSLATE_NOOP("PreviewRender", "stopped."));
     if (!run.started)
-        return "the encoder tool could not be started: " + run.message;
+        //: The reason after "The selection cannot be looped:"; %1 is the system's reason
+        return ToolText(kContext, QT_TRANSLATE_NOOP("PreviewRender", "the encoder tool could not be started: %1"),
+                        run.message);
     if (run.exitCode != 0)
-        return run.message.empty() ? "the encoder tool failed (exit status " + std::to_string(run.exitCode) + ")."
-                                   : run.message;
+        return run.message.empty()
+                   ? ToolText(kContext, QT_TRANSLATE_NOOP("PreviewRender", "the encoder tool failed (exit status %1)."),
+                              std::to_string(run.exitCode))
+                   : run.message;
     return {};
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/UniqueFd.h"
+#include "export/ToolText.h"
 
 extern char** environ;
 
@@ -208,6 +209,8 @@ RunResult RunAndWait(int programFd, const std::vector<std::string>& arguments, i
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.message = LastLine(errorFile.get());
     if (result.message.empty() && WIFSIGNALED(status))
-        result.message = std::string("The encoder tool was ended by signal ") + strsignal(WTERMSIG(status));
+        //: %1 is the signal's name, as the system gives it
+        result.message = ToolText("ToolExport", QT_TRANSLATE_NOOP("ToolExport", "The encoder tool was ended by signal %1"),
+                                  strsignal(WTERMSIG(status)));
     return result;
 }

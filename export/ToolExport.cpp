@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include "export/RunAndWait.h"
+#include "export/ToolText.h"
 #include "platform/PrivateFolder.h"
 
 namespace {
+
+const char* const kContext = "ToolExport";
 
 // What tells one version of a file from the next: the tool writes a new file and
 // renames it over the target, so a written target is a new inode, or at least a later
@@ -47,21 +50,27 @@ std::string RunExport(const ExportRequest& request, const std::string& workDir, 
 {
     const char* commandTemplate = CommandTemplateFor(request.target);
     if (!commandTemplate)
-        return "Only .mp3, .amr, .m4r and .ogg targets can be written: " + request.target;
+        return ToolText(kContext, QT_TRANSLATE_NOOP("ToolExport", "Only .mp3, .amr, .m4r and .ogg targets can be written: %1"),
+                        request.target);
     const auto tool = workDirTrusted ? OpenPrivateProgram(workDir, kToolFileName) : std::nullopt;
     if (!tool)
-        return "The encoder tool is unavailable: " + workDir + kToolFileName +
-               " is missing or could be changed by other users.";
+        //: %1 is the encoder tool's path
+        return ToolText(kContext,
+                        QT_TRANSLATE_NOOP("ToolExport",
+                                          "The encoder tool is unavailable: %1 is missing or could be changed by other users."),
+                        workDir + kToolFileName);
     const ToolCommandLine command = FillCommandTemplate(commandTemplate, request.source, request.startTime,
                                                         request.cutLength, request.target, request.options, request.tags);
     const auto before = StampOf(request.target);
     const RunResult run = RunAndWait(tool->program.get(), command.arguments, tool->folder.get(), onProgress);
     if (!run.started)
-        return "The encoder tool could not be started: " + run.message;
+        //: %1 is the system's reason
+        return ToolText(kContext, QT_TRANSLATE_NOOP("ToolExport", "The encoder tool could not be started: %1"), run.message);
     if (run.exitCode != 0)
-        return run.message.empty() ? "The encoder tool failed (exit status " + std::to_string(run.exitCode) + ")."
+        return run.message.empty() ? ToolText(kContext, QT_TRANSLATE_NOOP("ToolExport", "The encoder tool failed (exit status %1)."),
+                                              std::to_string(run.exitCode))
                                    : run.message;
     if (!WrittenSince(request.target, before))
-        return "The encoder tool wrote no file at " + request.target;
+        return ToolText(kContext, QT_TRANSLATE_NOOP("ToolExport", "The encoder tool wrote no file at %1"), request.target);
     return {};
 }

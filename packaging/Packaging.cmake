@@ -32,5 +32,7 @@ list(APPEND loaded_on_use libfftw3-single3 libqt6multimedia${Qt6_VERSION_MAJOR})
 list(JOIN loaded_on_use ", " loaded_on_use)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${loaded_on_use}, libavcodec-extra, libmpg123-0 | libmpg123-0t64, libsndfile1, libsoxr0, libmp3lame0, libopencore-amrnb0, libebur128-1, fonts-dejavu-core")
 # Qt's wayland platform plugin: without it, Tallowick runs through XWayland on a Wayland desktop.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own translations: the file dialogs' buttons and the keys' names in the window's
+# language. A font with Chinese and Japanese glyphs for the window in those languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei")
 include(CPack)

@@ -1,5 +1,6 @@
 #include "platform/ChosenPath.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <dirent.h>
@@ -50,8 +51,10 @@ ChosenPath ResolveChosenPath(const QString& shown)
         }
         const QList<QByteArray> matches = EntriesShownAs(resolved, part);
         if (matches.size() > 1)
-            return {{}, QString("More than one file in \"%1\" is shown as \"%2\". Please rename them so that they "
-                                "can be told apart.")
+            //: %1 is a folder, %2 the name two or more of its files are shown as
+            return {{}, QCoreApplication::translate("ChosenPath",
+                                                    "More than one file in \"%1\" is shown as \"%2\". Please rename "
+                                                    "them so that they can be told apart.")
                             .arg(PathForDisplay(PathFromBytes(resolved.isEmpty() ? QByteArray("/") : resolved)), part)};
         // None: the name is kept as given, and opening it names it in its failure.
         resolved += '/' + (matches.isEmpty() ? PathToBytes(part) : matches.first());

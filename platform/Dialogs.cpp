@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
@@ -38,13 +39,13 @@ QString QtNameFilter(const FilterEntry& entry)
 QString ButtonText(QMessageBox::StandardButton button)
 {
     switch (button) {
-    case QMessageBox::Yes: return QObject::tr("&Yes");
-    case QMessageBox::No: return QObject::tr("&No");
-    case QMessageBox::Ok: return QObject::tr("OK");
-    case QMessageBox::Cancel: return QObject::tr("Cancel");
-    case QMessageBox::Abort: return QObject::tr("&Abort");
-    case QMessageBox::Retry: return QObject::tr("&Retry");
-    case QMessageBox::Ignore: return QObject::tr("&Ignore");
+    case QMessageBox::Yes: return QCoreApplication::translate("Dialogs", "&Yes");
+    case QMessageBox::No: return QCoreApplication::translate("Dialogs", "&No");
+    case QMessageBox::Ok: return QCoreApplication::translate("Dialogs", "OK");
+    case QMessageBox::Cancel: return QCoreApplication::translate("Dialogs", "Cancel");
+    case QMessageBox::Abort: return QCoreApplication::translate("Dialogs", "&Abort");
+    case QMessageBox::Retry: return QCoreApplication::translate("Dialogs", "&Retry");
+    case QMessageBox::Ignore: return QCoreApplication::translate("Dialogs", "&Ignore");
     default: return QString();
     }
 }

@@ -2,6 +2,7 @@
 // The application's default error handler: an error that escapes an event handler is
 // shown in a message box with the application title as caption and an error icon, and
 // never unwinds through the toolkit's own code.
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -22,6 +23,6 @@ void RunHandler(Handler&& handler)
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error"));
+        ShowErrorBox(QCoreApplication::translate("ErrorHandler", "Unknown error"));
     }
 }

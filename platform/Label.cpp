@@ -37,12 +37,24 @@ void TLabel::SetFontColor(unsigned int color)
     setPalette(p);
 }
 
+void TLabel::SetWidthLimit(int pixels)
+{
+    widthLimit_ = qMax(0, pixels);
+    FitWidth();
+}
+
+bool TLabel::OverLimit() const
+{
+    return autoSize_ && widthLimit_ > 0 && QFontMetrics(font()).horizontalAdvance(text()) > widthLimit_;
+}
+
 void TLabel::FitWidth()
 {
     if (!autoSize_)
         return;
     const QFontMetrics metrics(font());
-    resize(qMax(1, metrics.horizontalAdvance(text())), metrics.height());
+    const int width = qMax(1, metrics.horizontalAdvance(text()));
+    resize(widthLimit_ > 0 ? qMin(width, widthLimit_) : width, metrics.height());
 }
 
 void TLabel::SetMiddleElision(bool on, int keptHead, int keptTail)
@@ -58,6 +70,8 @@ QString TLabel::ShownText() const
     const QString whole = text();
     const int room = contentsRect().width();
     const QFontMetrics metrics(font());
+    if (OverLimit())
+        return metrics.elidedText(whole, Qt::ElideRight, room);
     if (!elideMiddle_ || autoSize_ || metrics.horizontalAdvance(whole) <= room)
         return whole;
     const qsizetype headSize = qMin<qsizetype>(keptHead_, whole.size());
@@ -75,7 +89,7 @@ QString TLabel::ShownText() const
 
 void TLabel::paintEvent(QPaintEvent* event)
 {
-    if (!elideMiddle_ || autoSize_) {
+    if (!OverLimit() && (!elideMiddle_ || autoSize_)) {
         QLabel::paintEvent(event);
         return;
     }

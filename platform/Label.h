@@ -3,7 +3,8 @@
 // label cuts its text at its right edge, or, with middle elision on, shortens it in the
 // middle with an ellipsis while keeping a tail of it whole (a file's name after its
 // folder); Caption() is always the whole text. With AutoSize on, the label's width
-// follows its text and it grows to the right from its left edge. Its mouse events go on
+// follows its text and it grows to the right from its left edge, up to its width limit
+// if it has one, where a longer text ends in an ellipsis. Its mouse events go on
 // to its parent as well (MouseControl).
 #include <QLabel>
 
@@ -27,6 +28,8 @@ public:
 
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
+    // The widest an auto-sized label grows (0, the default: no limit).
+    void SetWidthLimit(int pixels);
 
     // Font colour as 0x00BBGGRR.
     void SetFontColor(unsigned int color);
@@ -50,7 +53,11 @@ protected:
 private:
     void FitWidth();
 
+    // Whether an auto-sized label's text is wider than its limit.
+    bool OverLimit() const;
+
     bool autoSize_ = false;
+    int widthLimit_ = 0;
     bool elideMiddle_ = false;
     int keptHead_ = 0;
     int keptTail_ = 0;

@@ -18,6 +18,9 @@ build_packages=(
   qt6-tools-dev qt6-l10n-tools                # Qt Linguist's lrelease: the translations, compiled at build time
   fonts-wqy-microhei                          # WenQuanYi Micro Hei: Chinese and Japanese texts drawn into the skin at build time
   libfftw3-dev                                # FFTW: the spectra of the song's hook finder
+  qt6-tools-dev qt6-l10n-tools                # Qt Linguist's CMake functions, lupdate and lrelease: the window's translations
+  qt6-translations-l10n                       # Qt's own texts (file dialogs' buttons, key names) in the window's language
+  fonts-wqy-microhei                          # Chinese and Japanese glyphs for the window in those languages
 )
 test_packages=(
   libgtest-dev libgmock-dev                   # GoogleTest

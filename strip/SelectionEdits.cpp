@@ -1,17 +1,30 @@
 #include "strip/SelectionEdits.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <algorithm>
 
 namespace {
 
-TypedTimeOutcome Refused(std::string why)
+// A refusal in the window's language, its "%1" replaced by the text given.
+TypedTimeOutcome Refused(const char* why, const std::string& argument)
 {
-    return {std::nullopt, std::move(why)};
+    return {std::nullopt,
+            QCoreApplication::translate("SelectionEdits", why).arg(QString::fromStdString(argument)).toStdString()};
 }
 
-std::string TooLong(MediaTime songLength)
+// The same with "%1" and "%2".
+TypedTimeOutcome Refused(const char* why, const std::string& first, const std::string& second)
 {
-    return "The song is only " + ClockText(songLength) + " long.";
+    return {std::nullopt, QCoreApplication::translate("SelectionEdits", why)
+                              .arg(QString::fromStdString(first), QString::fromStdString(second))
+                              .toStdString()};
+}
+
+TypedTimeOutcome TooLong(MediaTime songLength)
+{
+    //: %1 is the song's length
+    return Refused(QT_TRANSLATE_NOOP("SelectionEdits", "The song is only %1 long."), ClockText(songLength));
 }
 
 }  // namespace
@@ -21,27 +34,35 @@ TypedTimeOutcome WithTypedTime(SelectionTimes current, SelectionField field, con
 {
     const std::optional<MediaTime> time = ParseTypedTime(typed);
     if (!time)
-        return Refused("\"" + typed + "\" is not a time: type it as 83.456, 1:23.456 or 00:01:23.456.");
+        //: %1 is what was typed; keep the three examples as they are
+        return Refused(
+            QT_TRANSLATE_NOOP("SelectionEdits", "\"%1\" is not a time: type it as 83.456, 1:23.456 or 00:01:23.456."),
+            typed);
     SelectionTimes next = current;
     switch (field) {
     case SelectionField::Begin:
         if (*time > songLength)
-            return Refused(TooLong(songLength));
+            return TooLong(songLength);
         if (*time > current.end)
-            return Refused("The begin cannot lie after the end (" + ClockText(current.end) + ").");
+            //: %1 is the end marker's time
+            return Refused(QT_TRANSLATE_NOOP("SelectionEdits", "The begin cannot lie after the end (%1)."),
+                           ClockText(current.end));
         next.begin = *time;
         break;
     case SelectionField::End:
         if (*time > songLength)
-            return Refused(TooLong(songLength));
+            return TooLong(songLength);
         if (*time < current.begin)
-            return Refused("The end cannot lie before the begin (" + ClockText(current.begin) + ").");
+            //: %1 is the begin marker's time
+            return Refused(QT_TRANSLATE_NOOP("SelectionEdits", "The end cannot lie before the begin (%1)."),
+                           ClockText(current.begin));
         next.end = *time;
         break;
     case SelectionField::Length:
         if (current.begin + *time > songLength)
-            return Refused("From " + ClockText(current.begin) + " the song has only " +
-                           ClockText(songLength - current.begin) + " left.");
+            //: %1 is the begin marker's time, %2 the time left from it to the song's end
+            return Refused(QT_TRANSLATE_NOOP("SelectionEdits", "From %1 the song has only %2 left."),
+                           ClockText(current.begin), ClockText(songLength - current.begin));
         next.end = current.begin + *time;
         break;
     }

@@ -1,59 +1,258 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de">
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AudioDecoder</name>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Die Datei ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file that can be opened.</source>
+        <translation>Die Datei ist keine Audiodatei, die sich öffnen lässt.</translation>
+    </message>
+    <message>
+        <source>The opening of the file was cancelled.</source>
+        <translation>Das Öffnen der Datei wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ChosenPath</name>
+    <message>
+        <source>More than one file in &quot;%1&quot; is shown as &quot;%2&quot;. Please rename them so that they can be told apart.</source>
+        <translation>Mehrere Dateien in „%1“ werden als „%2“ angezeigt. Bitte benennen Sie sie so um, dass sie sich unterscheiden lassen.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Converting Mp3 Ringtone ... </source>
+        <translation>Mp3-Klingelton wird umgewandelt ... </translation>
+    </message>
+    <message>
+        <source>Generating %1 ...</source>
+        <translation>%1 wird erstellt ...</translation>
+    </message>
+    <message>
+        <source>Completed.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>Export fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Generating %1 ... %2%</source>
+        <extracomment>%1 is the target file, %2 a whole percentage</extracomment>
+        <translation>%1 wird erstellt ... %2 %</translation>
+    </message>
+    <message>
+        <source>Completed. Do you want to open the target directory?</source>
+        <translation>Fertig. Möchten Sie den Zielordner öffnen?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>The caption of the question after an export</extracomment>
+        <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>LoopPreview</name>
+    <message>
+        <source>Preparing the loop ...</source>
+        <translation>Schleife wird vorbereitet ...</translation>
+    </message>
+    <message>
+        <source>Looping the selection: Escape stops.</source>
+        <translation>Auswahl läuft in Schleife: Esc beendet sie.</translation>
+    </message>
+    <message>
+        <source>Stopped looping.</source>
+        <translation>Schleife beendet.</translation>
+    </message>
+    <message>
+        <source>the work folder %1 cannot take the preview.</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is a folder</extracomment>
+        <translation>der Arbeitsordner %1 kann die Vorschau nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>the preview is empty.</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
+        <translation>die Vorschau ist leer.</translation>
+    </message>
+    <message>
+        <source>the playback has stopped.</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
+        <translation>die Wiedergabe wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The selection cannot be looped: %1</source>
+        <extracomment>%1 is the reason, a sentence in lower case</extracomment>
+        <translation>Die Auswahl kann nicht in Schleife laufen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MPGErrorBox</name>
+    <message>
+        <source>Error openning file: %1</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>Fehler beim Öffnen der Datei: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>OpenableFiles</name>
+    <message>
+        <source>All Audio Files (%1)</source>
+        <extracomment>%1 is the list of patterns (*.mp3;*.wav;...), kept as it is</extracomment>
+        <translation>Alle Audiodateien (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewRender</name>
+    <message>
+        <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path</extracomment>
+        <translation>der Encoder ist nicht verfügbar: %1 fehlt oder könnte von anderen Benutzern verändert werden.</translation>
+    </message>
+    <message>
+        <source>stopped.</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
+        <translation>abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the encoder tool could not be started: %1</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the system&apos;s reason</extracomment>
+        <translation>der Encoder konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>the encoder tool failed (exit status %1).</source>
+        <translation>der Encoder ist fehlgeschlagen (Exit-Status %1).</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionEdits</name>
+    <message>
+        <source>The song is only %1 long.</source>
+        <extracomment>%1 is the song&apos;s length</extracomment>
+        <translation>Der Titel ist nur %1 lang.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time: type it as 83.456, 1:23.456 or 00:01:23.456.</source>
+        <extracomment>%1 is what was typed; keep the three examples as they are</extracomment>
+        <translation>„%1“ ist keine Zeit: Geben Sie sie als 83.456, 1:23.456 oder 00:01:23.456 ein.</translation>
+    </message>
+    <message>
+        <source>The begin cannot lie after the end (%1).</source>
+        <extracomment>%1 is the end marker&apos;s time</extracomment>
+        <translation>Der Anfang kann nicht nach dem Ende liegen (%1).</translation>
+    </message>
+    <message>
+        <source>The end cannot lie before the begin (%1).</source>
+        <extracomment>%1 is the begin marker&apos;s time</extracomment>
+        <translation>Das Ende kann nicht vor dem Anfang liegen (%1).</translation>
+    </message>
+    <message>
+        <source>From %1 the song has only %2 left.</source>
+        <extracomment>%1 is the begin marker&apos;s time, %2 the time left from it to the song&apos;s end</extracomment>
+        <translation>Ab %1 bleiben vom Titel nur noch %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionTimeEditing</name>
+    <message>
+        <source>Open a song first: its times can then be typed or nudged.</source>
+        <translation>Öffnen Sie zuerst einen Titel: Dann lassen sich seine Zeiten eingeben oder verschieben.</translation>
+    </message>
+    <message>
+        <source>Double-click to type a time</source>
+        <translation>Doppelklick, um eine Zeit einzugeben</translation>
+    </message>
+</context>
 <context>
     <name>Skin</name>
     <message>
-        <location filename="../resources/skin/SkinTexts.cpp" line="+33"/>
         <source>Open</source>
         <extracomment>Caption of the Open button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Save</source>
         <extracomment>Caption of the Save button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+26"/>
         <source>Ringtone Cutter</source>
         <extracomment>Under &quot;Tallowick&quot; in the About dialog (228 pixels, about 35 letters) and after it in the window&apos;s title bar.</extracomment>
         <translation>Klingelton-Editor</translation>
     </message>
     <message>
-        <location line="-20"/>
         <source>Ringtone</source>
         <extracomment>Heading of the panel with the Open and Save buttons: at most 140 pixels at 9 pixels bold, about 20 letters.</extracomment>
         <translation>Klingelton</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Audio Information</source>
         <extracomment>Panel heading: at most 176 pixels at 9 pixels bold, about 25 letters.</extracomment>
         <translation>Audio-Informationen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Selected Segment</source>
         <extracomment>Panel heading: at most 178 pixels at 9 pixels bold, about 25 letters.</extracomment>
         <translation>Ausgewählter Abschnitt</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cut your own ringtones</source>
         <extracomment>The banner&apos;s line under the name: at most 299 pixels at 10 pixels bold, about 45 letters.</extracomment>
         <translation>Eigene Klingeltöne schneiden</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Click Open to choose an MP3, WAV or WMA file</source>
         <extracomment>The banner&apos;s hint, one line: at most 347 pixels at 9 pixels, about 60 letters; a longer one is cut short with &quot;…&quot;. &quot;Open&quot; is the Open button&apos;s caption.</extracomment>
         <translation>Mit „Öffnen“ eine MP3-, WAV- oder WMA-Datei wählen</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Cuts ringtones out of MP3, WAV and WMA files
 and saves them as MP3 or AMR.</source>
         <extracomment>The About dialog&apos;s description, two lines of at most 288 pixels (keep the line break); a longer one is set smaller on up to three lines, then cut short with &quot;…&quot;.</extracomment>
@@ -61,10 +260,411 @@ and saves them as MP3 or AMR.</source>
 und speichert sie als MP3 oder AMR.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Made with Qt and FFmpeg</source>
         <extracomment>The About dialog&apos;s credit line: at most 163 pixels at 8 pixels, about 30 letters.</extracomment>
         <translation>Erstellt mit Qt und FFmpeg</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestedCut</name>
+    <message numerus="yes">
+        <source>the chorus, heard %n times</source>
+        <translation>
+            <numerusform>der Refrain, %n-mal zu hören</numerusform>
+            <numerusform>der Refrain, %n-mal zu hören</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a repeated part, heard %n times</source>
+        <translation>
+            <numerusform>ein wiederholter Teil, %n-mal zu hören</numerusform>
+            <numerusform>ein wiederholter Teil, %n-mal zu hören</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the loudest part</source>
+        <translation>der lauteste Teil</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n bars at %2 BPM</source>
+        <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;), %2 the tempo</extracomment>
+        <translation>
+            <numerusform>%1, %n Takt bei %2 BPM</numerusform>
+            <numerusform>%1, %n Takte bei %2 BPM</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in free time</source>
+        <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
+        <translation>%1, ohne festen Takt</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>( Version %1 )</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
+        <translation>( Version %1 )</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Show the audio&apos;s wave</source>
+        <translation>Wellenform anzeigen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 is what the button does, %2 its key</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Open an audio file first: there is no selection to loop.</source>
+        <translation>Öffnen Sie zuerst eine Audiodatei: Es gibt keine Auswahl für die Schleife.</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place the end marker after the begin marker.</source>
+        <translation>Die Auswahl ist leer: Setzen Sie die Endmarke hinter die Anfangsmarke.</translation>
+    </message>
+    <message>
+        <source>Loop the selection	L</source>
+        <translation>Auswahl in Schleife abspielen	L</translation>
+    </message>
+    <message>
+        <source>Mp3 Music Files (*.mp3)</source>
+        <translation>Mp3-Musikdateien (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Wave Files (*.wav)</source>
+        <translation>Wave-Dateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>WMA Files (*.wma)</source>
+        <translation>WMA-Dateien (*.wma)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>File Name: </source>
+        <extracomment>The open file&apos;s path follows the blank</extracomment>
+        <translation>Dateiname: </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an audio file that Tallowick can read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 the decoder&apos;s reason (in English)</extracomment>
+        <translation>„%1“ ist keine Audiodatei, die Tallowick lesen kann (%2).</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Sample Rate: %1</source>
+        <extracomment>%1 is the sample rate in Hz</extracomment>
+        <translation>Abtastrate: %1</translation>
+    </message>
+    <message>
+        <source>Time Length: %1</source>
+        <extracomment>%1 is the file&apos;s length as hours, minutes and seconds</extracomment>
+        <translation>Dauer: %1</translation>
+    </message>
+    <message>
+        <source>Bitrate: %1</source>
+        <extracomment>%1 is the bit rate in kbit/s (empty where the file does not tell it)</extracomment>
+        <translation>Bitrate: %1</translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <extracomment>%1 is Mono, Stereo or the number of channels</extracomment>
+        <translation>Kanäle: %1</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>Mp3 Music File (*.mp3)</source>
+        <translation>Mp3-Musikdatei (*.mp3)</translation>
+    </message>
+    <message>
+        <source>AMR Ringtone (*.amr)</source>
+        <translation>AMR-Klingelton (*.amr)</translation>
+    </message>
+    <message>
+        <source>iPhone Ringtone (*.m4r)</source>
+        <translation>iPhone-Klingelton (*.m4r)</translation>
+    </message>
+    <message>
+        <source>Ogg Ringtone (*.ogg)</source>
+        <translation>Ogg-Klingelton (*.ogg)</translation>
+    </message>
+    <message>
+        <source>A ringtone is still being converted. Please wait until it has finished before saving another one.</source>
+        <translation>Ein Klingelton wird noch umgewandelt. Bitte warten Sie, bis er fertig ist, bevor Sie einen weiteren speichern.</translation>
+    </message>
+    <message>
+        <source>Please open an audio file first: there is nothing to save yet.</source>
+        <translation>Bitte öffnen Sie zuerst eine Audiodatei: Es gibt noch nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>The ringtone cannot replace the file it is cut from.</source>
+        <translation>Der Klingelton kann nicht die Datei ersetzen, aus der er geschnitten wird.</translation>
+    </message>
+    <message>
+        <source>Only .mp3, .amr, .m4r and .ogg files can be written. Please choose a name ending in .mp3, .amr, .m4r or .ogg.</source>
+        <translation>Nur .mp3-, .amr-, .m4r- und .ogg-Dateien können geschrieben werden. Bitte wählen Sie einen Namen, der auf .mp3, .amr, .m4r oder .ogg endet.</translation>
+    </message>
+    <message>
+        <source>iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?</source>
+        <translation>iPhone-Klingeltöne dürfen höchstens 40 Sekunden lang sein. Die ersten 40 Sekunden speichern?</translation>
+    </message>
+    <message>
+        <source>Fade in and out</source>
+        <translation>Ein- und ausblenden</translation>
+    </message>
+    <message>
+        <source>Make it loud</source>
+        <translation>Laut machen</translation>
+    </message>
+    <message>
+        <source>Suggest a ringtone</source>
+        <translation>Klingelton vorschlagen</translation>
+    </message>
+    <message>
+        <source>Ringtone length</source>
+        <translation>Klingeltonlänge</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A ringtone&apos;s length in seconds</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Open a song first: the ringtone is suggested from it.</source>
+        <translation>Öffnen Sie zuerst einen Titel: Aus ihm wird der Klingelton vorgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Finding the ringtone ...</source>
+        <translation>Klingelton wird gesucht ...</translation>
+    </message>
+    <message>
+        <source>No ringtone can be suggested for this file.</source>
+        <translation>Für diese Datei lässt sich kein Klingelton vorschlagen.</translation>
+    </message>
+    <message>
+        <source>Suggested %1 - %2: %3</source>
+        <extracomment>%1 and %2 are the begin and end times, %3 why the part was chosen (&quot;the chorus, heard 3 times, 16 bars at 128 BPM&quot;)</extracomment>
+        <translation>Vorschlag %1 - %2: %3</translation>
+    </message>
+    <message>
+        <source>Begin Pos: %1</source>
+        <extracomment>%1 is the begin marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
+        <translation>Anfang: %1</translation>
+    </message>
+    <message>
+        <source>End Pos: %1</source>
+        <extracomment>%1 is the end marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
+        <translation>Ende: %1</translation>
+    </message>
+    <message>
+        <source>Length: %1</source>
+        <extracomment>%1 is the selection&apos;s length, 00:00:30 or 00:00:30.250</extracomment>
+        <translation>Länge: %1</translation>
+    </message>
+    <message>
+        <source>Current Pos: %1</source>
+        <extracomment>%1 is the play cursor&apos;s time, 00:01:23</extracomment>
+        <translation>Position: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Zoom in	Ctrl++</source>
+        <translation>Vergrößern	Strg++</translation>
+    </message>
+    <message>
+        <source>Zoom out	Ctrl+-</source>
+        <translation>Verkleinern	Strg+-</translation>
+    </message>
+    <message>
+        <source>Zoom to fit the file</source>
+        <translation>Ganze Datei zeigen</translation>
+    </message>
+    <message>
+        <source>Normal zoom	Ctrl+0</source>
+        <translation>Normale Größe	Strg+0</translation>
+    </message>
+    <message>
+        <source>No sound output found: playing silently.</source>
+        <translation>Keine Tonausgabe gefunden: Wiedergabe ohne Ton.</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Kanäle:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Abtastrate:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <extracomment>The open file&apos;s length (label before a file is open)</extracomment>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Begin Pos: </source>
+        <translation>Anfang: </translation>
+    </message>
+    <message>
+        <source>End Pos:</source>
+        <translation>Ende:</translation>
+    </message>
+    <message>
+        <source>Length: </source>
+        <extracomment>The selection&apos;s length (label before a file is open; keep the trailing blank)</extracomment>
+        <translation>Länge: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Mark start</source>
+        <translation>Anfang markieren</translation>
+    </message>
+    <message>
+        <source>Mark end</source>
+        <translation>Ende markieren</translation>
+    </message>
+    <message>
+        <source>Play the selected segment</source>
+        <translation>Auswahl abspielen</translation>
+    </message>
+    <message>
+        <source>Extend left</source>
+        <translation>Nach links erweitern</translation>
+    </message>
+    <message>
+        <source>Extend right</source>
+        <translation>Nach rechts erweitern</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The link that opens the About dialog</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Current Pos: </source>
+        <translation>Position: </translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMediaPlayer</name>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Kein Wiedergabegerät geöffnet</translation>
+    </message>
+    <message>
+        <source>The specified parameter is out of range for the specified command.</source>
+        <translation>Der angegebene Parameter liegt außerhalb des für den Befehl gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Unbekannter Fehlercode</translation>
+    </message>
+</context>
+<context>
+    <name>TimeFieldEditor</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>ToolExport</name>
+    <message>
+        <source>The encoder tool was ended by signal %1</source>
+        <extracomment>%1 is the signal&apos;s name, as the system gives it</extracomment>
+        <translation>Der Encoder wurde durch das Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>Only .mp3, .amr, .m4r and .ogg targets can be written: %1</source>
+        <translation>Nur .mp3-, .amr-, .m4r- und .ogg-Ziele können geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
+        <extracomment>%1 is the encoder tool&apos;s path</extracomment>
+        <translation>Der Encoder ist nicht verfügbar: %1 fehlt oder könnte von anderen Benutzern verändert werden.</translation>
+    </message>
+    <message>
+        <source>The encoder tool could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Der Encoder konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The encoder tool failed (exit status %1).</source>
+        <translation>Der Encoder ist fehlgeschlagen (Exit-Status %1).</translation>
+    </message>
+    <message>
+        <source>The encoder tool wrote no file at %1</source>
+        <translation>Der Encoder hat keine Datei unter %1 geschrieben</translation>
     </message>
 </context>
 </TS>

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #ifdef PROBE_TALLOWICK
+#include "app/WindowStart.h"
 #include "app/mainunit.h"
-#include "audio/MPGErrorBox.h"
 #endif
 
 int main(int argc, char** argv)
@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tallowick");
 #ifdef PROBE_TALLOWICK
-    InstallWindowReaderDefaults();
+    // As main() starts the window: its names, its language and the reader's defaults.
+    PrepareWindowApplication();
     TMainForm window;
 #else
     QWidget window;

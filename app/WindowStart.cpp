@@ -1,0 +1,22 @@
+#include "app/WindowStart.h"
+
+#include <QApplication>
+
+#include "app/Skin.h"
+#include "audio/MPGErrorBox.h"
+#include "platform/UiLanguage.h"
+#include "platform/WindowTranslation.h"
+
+void PrepareWindowApplication()
+{
+    QApplication::setApplicationName("Tallowick");
+    QApplication::setApplicationDisplayName("Tallowick");
+    // On Wayland the window's app id; the desktop shows the menu entry of that name
+    // (packaging/org.tallowick.Tallowick.desktop) for the window: its icon and name.
+    QApplication::setDesktopFileName("org.tallowick.Tallowick");
+    const QString language = ChooseUiLanguage();
+    WindowTranslation::Install(language);
+    // The skin's pictures that carry text follow the window's language.
+    SetSkinLanguage(language);
+    InstallWindowReaderDefaults();
+}
