@@ -5,128 +5,128 @@
     <name>AudioDecoder</name>
     <message>
         <source>The file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest zwykłym plikiem.</translation>
     </message>
     <message>
         <source>The file is not an audio file that can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest plikiem dźwiękowym, który można otworzyć.</translation>
     </message>
     <message>
         <source>The opening of the file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie pliku zostało anulowane.</translation>
     </message>
 </context>
 <context>
     <name>ChosenPath</name>
     <message>
         <source>More than one file in &quot;%1&quot; is shown as &quot;%2&quot;. Please rename them so that they can be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej niż jeden plik w „%1” jest wyświetlany jako „%2”. Zmień ich nazwy tak, aby można je było rozróżnić.</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przerwij</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignoruj</translation>
     </message>
 </context>
 <context>
     <name>ErrorHandler</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>Converting Mp3 Ringtone ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie dzwonka Mp3 ... </translation>
     </message>
     <message>
         <source>Generating %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie %1 ...</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończono.</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport się nie powiódł.</translation>
     </message>
     <message>
         <source>Generating %1 ... %2%</source>
         <extracomment>%1 is the target file, %2 a whole percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie %1 ... %2%</translation>
     </message>
     <message>
         <source>Completed. Do you want to open the target directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończono. Czy otworzyć folder docelowy?</translation>
     </message>
     <message>
         <source>Confirm</source>
         <extracomment>The caption of the question after an export</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
 </context>
 <context>
     <name>LoopPreview</name>
     <message>
         <source>Preparing the loop ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie pętli ...</translation>
     </message>
     <message>
         <source>Looping the selection: Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie odtwarzane w pętli: Esc zatrzymuje.</translation>
     </message>
     <message>
         <source>Stopped looping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano pętlę.</translation>
     </message>
     <message>
         <source>the work folder %1 cannot take the preview.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>folder roboczy %1 nie może przyjąć podglądu.</translation>
     </message>
     <message>
         <source>the preview is empty.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>podgląd jest pusty.</translation>
     </message>
     <message>
         <source>the playback has stopped.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>odtwarzanie zostało zatrzymane.</translation>
     </message>
     <message>
         <source>The selection cannot be looped: %1</source>
         <extracomment>%1 is the reason, a sentence in lower case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć zaznaczenia w pętli: %1</translation>
     </message>
 </context>
 <context>
@@ -134,11 +134,11 @@
     <message>
         <source>Error openning file: %1</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwierania pliku: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     <message>
         <source>All Audio Files (%1)</source>
         <extracomment>%1 is the list of patterns (*.mp3;*.wav;...), kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki dźwiękowe (%1)</translation>
     </message>
 </context>
 <context>
@@ -154,21 +154,21 @@
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>koder jest niedostępny: %1 nie istnieje lub mógłby zostać zmieniony przez innych użytkowników.</translation>
     </message>
     <message>
         <source>stopped.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymano.</translation>
     </message>
     <message>
         <source>the encoder tool could not be started: %1</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić kodera: %1</translation>
     </message>
     <message>
         <source>the encoder tool failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>koder zakończył pracę z błędem (kod wyjścia %1).</translation>
     </message>
 </context>
 <context>
@@ -176,38 +176,38 @@
     <message>
         <source>The song is only %1 long.</source>
         <extracomment>%1 is the song&apos;s length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utwór trwa tylko %1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time: type it as 83.456, 1:23.456 or 00:01:23.456.</source>
         <extracomment>%1 is what was typed; keep the three examples as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest poprawnym czasem: wpisz go jako 83.456, 1:23.456 lub 00:01:23.456.</translation>
     </message>
     <message>
         <source>The begin cannot lie after the end (%1).</source>
         <extracomment>%1 is the end marker&apos;s time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Początek nie może być po końcu (%1).</translation>
     </message>
     <message>
         <source>The end cannot lie before the begin (%1).</source>
         <extracomment>%1 is the begin marker&apos;s time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec nie może być przed początkiem (%1).</translation>
     </message>
     <message>
         <source>From %1 the song has only %2 left.</source>
         <extracomment>%1 is the begin marker&apos;s time, %2 the time left from it to the song&apos;s end</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Od %1 do końca utworu zostało tylko %2.</translation>
     </message>
 </context>
 <context>
     <name>SelectionTimeEditing</name>
     <message>
         <source>Open a song first: its times can then be typed or nudged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw otwórz utwór: potem można wpisywać lub przesuwać jego czasy.</translation>
     </message>
     <message>
         <source>Double-click to type a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dwukrotnie, aby wpisać czas</translation>
     </message>
 </context>
 <context>
@@ -215,428 +215,429 @@
     <message>
         <source>Open</source>
         <extracomment>Caption of the Open button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Caption of the Save button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Ringtone Cutter</source>
         <extracomment>Under &quot;Tallowick&quot; in the About dialog (228 pixels, about 35 letters) and after it in the window&apos;s title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Edytor dzwonków</translation>
     </message>
     <message>
         <source>Ringtone</source>
         <extracomment>Heading of the panel with the Open and Save buttons: at most 140 pixels at 9 pixels bold, about 20 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dzwonek</translation>
     </message>
     <message>
         <source>Audio Information</source>
         <extracomment>Panel heading: at most 176 pixels at 9 pixels bold, about 25 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o dźwięku</translation>
     </message>
     <message>
         <source>Selected Segment</source>
         <extracomment>Panel heading: at most 178 pixels at 9 pixels bold, about 25 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczony fragment</translation>
     </message>
     <message>
         <source>Cut your own ringtones</source>
         <extracomment>The banner&apos;s line under the name: at most 299 pixels at 10 pixels bold, about 45 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twórz własne dzwonki</translation>
     </message>
     <message>
         <source>Click Open to choose an MP3, WAV or WMA file</source>
         <extracomment>The banner&apos;s hint, one line: at most 347 pixels at 9 pixels, about 60 letters; a longer one is cut short with &quot;…&quot;. &quot;Open&quot; is the Open button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij „Otwórz”, aby wybrać plik MP3, WAV lub WMA</translation>
     </message>
     <message>
         <source>Cuts ringtones out of MP3, WAV and WMA files
 and saves them as MP3 or AMR.</source>
         <extracomment>The About dialog&apos;s description, two lines of at most 288 pixels (keep the line break); a longer one is set smaller on up to three lines, then cut short with &quot;…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wycina dzwonki z plików MP3, WAV i WMA
+i zapisuje je jako MP3 lub AMR.</translation>
     </message>
     <message>
         <source>Made with Qt and FFmpeg</source>
         <extracomment>The About dialog&apos;s credit line: at most 163 pixels at 8 pixels, about 30 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oparty na Qt i FFmpeg</translation>
     </message>
 </context>
 <context>
     <name>SuggestedCut</name>
     <message numerus="yes">
         <source>the chorus, heard %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>refren, słyszany %n raz</numerusform>
+            <numerusform>refren, słyszany %n razy</numerusform>
+            <numerusform>refren, słyszany %n razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a repeated part, heard %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>powtarzany fragment, słyszany %n raz</numerusform>
+            <numerusform>powtarzany fragment, słyszany %n razy</numerusform>
+            <numerusform>powtarzany fragment, słyszany %n razy</numerusform>
         </translation>
     </message>
     <message>
         <source>the loudest part</source>
-        <translation type="unfinished"></translation>
+        <translation>najgłośniejszy fragment</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n bars at %2 BPM</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;), %2 the tempo</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n takt w tempie %2 BPM</numerusform>
+            <numerusform>%1, %n takty w tempie %2 BPM</numerusform>
+            <numerusform>%1, %n taktów w tempie %2 BPM</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, in free time</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, bez stałego rytmu</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dalej</translation>
     </message>
     <message>
         <source>( Version %1 )</source>
         <extracomment>%1 is the program&apos;s version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>( Wersja %1 )</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Show the audio&apos;s wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż przebieg fali</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: %1 is what the button does, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Open an audio file first: there is no selection to loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw otwórz plik dźwiękowy: nie ma zaznaczenia do odtworzenia w pętli.</translation>
     </message>
     <message>
         <source>The selection is empty: place the end marker after the begin marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie jest puste: ustaw znacznik końca za znacznikiem początku.</translation>
     </message>
     <message>
         <source>Loop the selection	L</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj zaznaczenie w pętli	L</translation>
     </message>
     <message>
         <source>Mp3 Music Files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki muzyczne Mp3 (*.mp3)</translation>
     </message>
     <message>
         <source>Wave Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Wave (*.wav)</translation>
     </message>
     <message>
         <source>WMA Files (*.wma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki WMA (*.wma)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>File Name: </source>
         <extracomment>The open file&apos;s path follows the blank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku: </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an audio file that Tallowick can read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 the decoder&apos;s reason (in English)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest plikiem dźwiękowym, który Tallowick potrafi odczytać (%2).</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Sample Rate: %1</source>
         <extracomment>%1 is the sample rate in Hz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Próbkowanie: %1</translation>
     </message>
     <message>
         <source>Time Length: %1</source>
         <extracomment>%1 is the file&apos;s length as hours, minutes and seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania: %1</translation>
     </message>
     <message>
         <source>Bitrate: %1</source>
         <extracomment>%1 is the bit rate in kbit/s (empty where the file does not tell it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przepływność: %1</translation>
     </message>
     <message>
         <source>Channel: %1</source>
         <extracomment>%1 is Mono, Stereo or the number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanały: %1</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie pliki</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ostatnich plików</translation>
     </message>
     <message>
         <source>Mp3 Music File (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik muzyczny Mp3 (*.mp3)</translation>
     </message>
     <message>
         <source>AMR Ringtone (*.amr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwonek AMR (*.amr)</translation>
     </message>
     <message>
         <source>iPhone Ringtone (*.m4r)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwonek iPhone (*.m4r)</translation>
     </message>
     <message>
         <source>Ogg Ringtone (*.ogg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwonek Ogg (*.ogg)</translation>
     </message>
     <message>
         <source>A ringtone is still being converted. Please wait until it has finished before saving another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwonek jest nadal konwertowany. Przed zapisaniem kolejnego zaczekaj, aż konwersja się zakończy.</translation>
     </message>
     <message>
         <source>Please open an audio file first: there is nothing to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw otwórz plik dźwiękowy: nie ma jeszcze nic do zapisania.</translation>
     </message>
     <message>
         <source>The ringtone cannot replace the file it is cut from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwonek nie może zastąpić pliku, z którego jest wycinany.</translation>
     </message>
     <message>
         <source>Only .mp3, .amr, .m4r and .ogg files can be written. Please choose a name ending in .mp3, .amr, .m4r or .ogg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Można zapisywać tylko pliki .mp3, .amr, .m4r i .ogg. Wybierz nazwę kończącą się na .mp3, .amr, .m4r lub .ogg.</translation>
     </message>
     <message>
         <source>iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwonki iPhone mogą trwać najwyżej 40 sekund. Zapisać pierwsze 40 sekund?</translation>
     </message>
     <message>
         <source>Fade in and out</source>
-        <translation type="unfinished"></translation>
+        <translation>Narastanie i wyciszanie</translation>
     </message>
     <message>
         <source>Make it loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgłośnij</translation>
     </message>
     <message>
         <source>Suggest a ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproponuj dzwonek</translation>
     </message>
     <message>
         <source>Ringtone length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość dzwonka</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>A ringtone&apos;s length in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Open a song first: the ringtone is suggested from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw otwórz utwór: dzwonek jest proponowany na jego podstawie.</translation>
     </message>
     <message>
         <source>Finding the ringtone ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie dzwonka ...</translation>
     </message>
     <message>
         <source>No ringtone can be suggested for this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tego pliku nie można zaproponować dzwonka.</translation>
     </message>
     <message>
         <source>Suggested %1 - %2: %3</source>
         <extracomment>%1 and %2 are the begin and end times, %3 why the part was chosen (&quot;the chorus, heard 3 times, 16 bars at 128 BPM&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Propozycja %1 - %2: %3</translation>
     </message>
     <message>
         <source>Begin Pos: %1</source>
         <extracomment>%1 is the begin marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Początek: %1</translation>
     </message>
     <message>
         <source>End Pos: %1</source>
         <extracomment>%1 is the end marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec: %1</translation>
     </message>
     <message>
         <source>Length: %1</source>
         <extracomment>%1 is the selection&apos;s length, 00:00:30 or 00:00:30.250</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Długość: %1</translation>
     </message>
     <message>
         <source>Current Pos: %1</source>
         <extracomment>%1 is the play cursor&apos;s time, 00:01:23</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Zoom in	Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ	Ctrl++</translation>
     </message>
     <message>
         <source>Zoom out	Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz	Ctrl+-</translation>
     </message>
     <message>
         <source>Zoom to fit the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż cały plik</translation>
     </message>
     <message>
         <source>Normal zoom	Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny rozmiar	Ctrl+0</translation>
     </message>
     <message>
         <source>No sound output found: playing silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono wyjścia dźwięku: odtwarzanie bez dźwięku.</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku:</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływność:</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały:</translation>
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbkowanie:</translation>
     </message>
     <message>
         <source>Length:</source>
         <extracomment>The open file&apos;s length (label before a file is open)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania:</translation>
     </message>
     <message>
         <source>Begin Pos: </source>
-        <translation type="unfinished"></translation>
+        <translation>Początek: </translation>
     </message>
     <message>
         <source>End Pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec:</translation>
     </message>
     <message>
         <source>Length: </source>
         <extracomment>The selection&apos;s length (label before a file is open; keep the trailing blank)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Długość: </translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Mark start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw początek</translation>
     </message>
     <message>
         <source>Mark end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw koniec</translation>
     </message>
     <message>
         <source>Play the selected segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz zaznaczenie</translation>
     </message>
     <message>
         <source>Extend left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerz w lewo</translation>
     </message>
     <message>
         <source>Extend right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerz w prawo</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The link that opens the About dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Current Pos: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja: </translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć „%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
     <message>
         <source>No MCI device open</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak otwartego urządzenia odtwarzania</translation>
     </message>
     <message>
         <source>The specified parameter is out of range for the specified command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podany parametr jest poza zakresem dla podanego polecenia.</translation>
     </message>
     <message>
         <source>Unknown error code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany kod błędu</translation>
     </message>
 </context>
 <context>
     <name>TimeFieldEditor</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
 </context>
 <context>
@@ -644,29 +645,29 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>The encoder tool was ended by signal %1</source>
         <extracomment>%1 is the signal&apos;s name, as the system gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koder został zakończony sygnałem %1</translation>
     </message>
     <message>
         <source>Only .mp3, .amr, .m4r and .ogg targets can be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Można zapisywać tylko pliki docelowe .mp3, .amr, .m4r i .ogg: %1</translation>
     </message>
     <message>
         <source>The encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
         <extracomment>%1 is the encoder tool&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koder jest niedostępny: %1 nie istnieje lub mógłby zostać zmieniony przez innych użytkowników.</translation>
     </message>
     <message>
         <source>The encoder tool could not be started: %1</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić kodera: %1</translation>
     </message>
     <message>
         <source>The encoder tool failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Koder zakończył pracę z błędem (kod wyjścia %1).</translation>
     </message>
     <message>
         <source>The encoder tool wrote no file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koder nie zapisał żadnego pliku w %1</translation>
     </message>
 </context>
 </TS>

@@ -5,128 +5,128 @@
     <name>AudioDecoder</name>
     <message>
         <source>The file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é um arquivo comum.</translation>
     </message>
     <message>
         <source>The file is not an audio file that can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é um arquivo de áudio que possa ser aberto.</translation>
     </message>
     <message>
         <source>The opening of the file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A abertura do arquivo foi cancelada.</translation>
     </message>
 </context>
 <context>
     <name>ChosenPath</name>
     <message>
         <source>More than one file in &quot;%1&quot; is shown as &quot;%2&quot;. Please rename them so that they can be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais de um arquivo em “%1” aparece como “%2”. Renomeie-os para que possam ser diferenciados.</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abortar</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tentar novamente</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorar</translation>
     </message>
 </context>
 <context>
     <name>ErrorHandler</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>Converting Mp3 Ringtone ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo toque Mp3 ... </translation>
     </message>
     <message>
         <source>Generating %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando %1 ...</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído.</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação.</translation>
     </message>
     <message>
         <source>Generating %1 ... %2%</source>
         <extracomment>%1 is the target file, %2 a whole percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gerando %1 ... %2%</translation>
     </message>
     <message>
         <source>Completed. Do you want to open the target directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído. Deseja abrir a pasta de destino?</translation>
     </message>
     <message>
         <source>Confirm</source>
         <extracomment>The caption of the question after an export</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>LoopPreview</name>
     <message>
         <source>Preparing the loop ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando o loop ...</translation>
     </message>
     <message>
         <source>Looping the selection: Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção em loop: Esc interrompe.</translation>
     </message>
     <message>
         <source>Stopped looping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop interrompido.</translation>
     </message>
     <message>
         <source>the work folder %1 cannot take the preview.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de trabalho %1 não pode receber a prévia.</translation>
     </message>
     <message>
         <source>the preview is empty.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a prévia está vazia.</translation>
     </message>
     <message>
         <source>the playback has stopped.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a reprodução parou.</translation>
     </message>
     <message>
         <source>The selection cannot be looped: %1</source>
         <extracomment>%1 is the reason, a sentence in lower case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A seleção não pode ser reproduzida em loop: %1</translation>
     </message>
 </context>
 <context>
@@ -134,11 +134,11 @@
     <message>
         <source>Error openning file: %1</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao abrir o arquivo: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     <message>
         <source>All Audio Files (%1)</source>
         <extracomment>%1 is the list of patterns (*.mp3;*.wav;...), kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos de áudio (%1)</translation>
     </message>
 </context>
 <context>
@@ -154,21 +154,21 @@
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o codificador não está disponível: %1 está ausente ou poderia ser alterado por outros usuários.</translation>
     </message>
     <message>
         <source>stopped.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a operação foi interrompida.</translation>
     </message>
     <message>
         <source>the encoder tool could not be started: %1</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o codificador não pôde ser iniciado: %1</translation>
     </message>
     <message>
         <source>the encoder tool failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>o codificador falhou (código de saída %1).</translation>
     </message>
 </context>
 <context>
@@ -176,38 +176,38 @@
     <message>
         <source>The song is only %1 long.</source>
         <extracomment>%1 is the song&apos;s length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A música tem apenas %1 de duração.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time: type it as 83.456, 1:23.456 or 00:01:23.456.</source>
         <extracomment>%1 is what was typed; keep the three examples as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é um tempo válido: digite-o como 83.456, 1:23.456 ou 00:01:23.456.</translation>
     </message>
     <message>
         <source>The begin cannot lie after the end (%1).</source>
         <extracomment>%1 is the end marker&apos;s time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O início não pode ficar depois do fim (%1).</translation>
     </message>
     <message>
         <source>The end cannot lie before the begin (%1).</source>
         <extracomment>%1 is the begin marker&apos;s time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O fim não pode ficar antes do início (%1).</translation>
     </message>
     <message>
         <source>From %1 the song has only %2 left.</source>
         <extracomment>%1 is the begin marker&apos;s time, %2 the time left from it to the song&apos;s end</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A partir de %1 restam apenas %2 da música.</translation>
     </message>
 </context>
 <context>
     <name>SelectionTimeEditing</name>
     <message>
         <source>Open a song first: its times can then be typed or nudged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra uma música primeiro: depois seus tempos podem ser digitados ou ajustados.</translation>
     </message>
     <message>
         <source>Double-click to type a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duas vezes para digitar um tempo</translation>
     </message>
 </context>
 <context>
@@ -215,425 +215,426 @@
     <message>
         <source>Open</source>
         <extracomment>Caption of the Open button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Caption of the Save button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Ringtone Cutter</source>
         <extracomment>Under &quot;Tallowick&quot; in the About dialog (228 pixels, about 35 letters) and after it in the window&apos;s title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cortador de toques</translation>
     </message>
     <message>
         <source>Ringtone</source>
         <extracomment>Heading of the panel with the Open and Save buttons: at most 140 pixels at 9 pixels bold, about 20 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toque</translation>
     </message>
     <message>
         <source>Audio Information</source>
         <extracomment>Panel heading: at most 176 pixels at 9 pixels bold, about 25 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informações do áudio</translation>
     </message>
     <message>
         <source>Selected Segment</source>
         <extracomment>Panel heading: at most 178 pixels at 9 pixels bold, about 25 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trecho selecionado</translation>
     </message>
     <message>
         <source>Cut your own ringtones</source>
         <extracomment>The banner&apos;s line under the name: at most 299 pixels at 10 pixels bold, about 45 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corte seus próprios toques</translation>
     </message>
     <message>
         <source>Click Open to choose an MP3, WAV or WMA file</source>
         <extracomment>The banner&apos;s hint, one line: at most 347 pixels at 9 pixels, about 60 letters; a longer one is cut short with &quot;…&quot;. &quot;Open&quot; is the Open button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clique em “Abrir” para escolher um arquivo MP3, WAV ou WMA</translation>
     </message>
     <message>
         <source>Cuts ringtones out of MP3, WAV and WMA files
 and saves them as MP3 or AMR.</source>
         <extracomment>The About dialog&apos;s description, two lines of at most 288 pixels (keep the line break); a longer one is set smaller on up to three lines, then cut short with &quot;…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corta toques de arquivos MP3, WAV e WMA
+e os salva como MP3 ou AMR.</translation>
     </message>
     <message>
         <source>Made with Qt and FFmpeg</source>
         <extracomment>The About dialog&apos;s credit line: at most 163 pixels at 8 pixels, about 30 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feito com Qt e FFmpeg</translation>
     </message>
 </context>
 <context>
     <name>SuggestedCut</name>
     <message numerus="yes">
         <source>the chorus, heard %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o refrão, ouvido %n vez</numerusform>
+            <numerusform>o refrão, ouvido %n vezes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a repeated part, heard %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>uma parte repetida, ouvida %n vez</numerusform>
+            <numerusform>uma parte repetida, ouvida %n vezes</numerusform>
         </translation>
     </message>
     <message>
         <source>the loudest part</source>
-        <translation type="unfinished"></translation>
+        <translation>a parte mais alta</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n bars at %2 BPM</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;), %2 the tempo</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n compasso a %2 BPM</numerusform>
+            <numerusform>%1, %n compassos a %2 BPM</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, in free time</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, sem andamento fixo</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>( Version %1 )</source>
         <extracomment>%1 is the program&apos;s version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>( Versão %1 )</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Show the audio&apos;s wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a forma de onda</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: %1 is what the button does, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Open an audio file first: there is no selection to loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra um arquivo de áudio primeiro: não há seleção para o loop.</translation>
     </message>
     <message>
         <source>The selection is empty: place the end marker after the begin marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>A seleção está vazia: coloque o marcador de fim depois do de início.</translation>
     </message>
     <message>
         <source>Loop the selection	L</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir a seleção em loop	L</translation>
     </message>
     <message>
         <source>Mp3 Music Files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de música Mp3 (*.mp3)</translation>
     </message>
     <message>
         <source>Wave Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Wave (*.wav)</translation>
     </message>
     <message>
         <source>WMA Files (*.wma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos WMA (*.wma)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <source>File Name: </source>
         <extracomment>The open file&apos;s path follows the blank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo: </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an audio file that Tallowick can read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 the decoder&apos;s reason (in English)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é um arquivo de áudio que o Tallowick consiga ler (%2).</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>Sample Rate: %1</source>
         <extracomment>%1 is the sample rate in Hz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de amostragem: %1</translation>
     </message>
     <message>
         <source>Time Length: %1</source>
         <extracomment>%1 is the file&apos;s length as hours, minutes and seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duração: %1</translation>
     </message>
     <message>
         <source>Bitrate: %1</source>
         <extracomment>%1 is the bit rate in kbit/s (empty where the file does not tell it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits: %1</translation>
     </message>
     <message>
         <source>Channel: %1</source>
         <extracomment>%1 is Mono, Stereo or the number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canais: %1</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos recentes</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo recente</translation>
     </message>
     <message>
         <source>Mp3 Music File (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de música Mp3 (*.mp3)</translation>
     </message>
     <message>
         <source>AMR Ringtone (*.amr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque AMR (*.amr)</translation>
     </message>
     <message>
         <source>iPhone Ringtone (*.m4r)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque de iPhone (*.m4r)</translation>
     </message>
     <message>
         <source>Ogg Ringtone (*.ogg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque Ogg (*.ogg)</translation>
     </message>
     <message>
         <source>A ringtone is still being converted. Please wait until it has finished before saving another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um toque ainda está sendo convertido. Aguarde até que termine antes de salvar outro.</translation>
     </message>
     <message>
         <source>Please open an audio file first: there is nothing to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra um arquivo de áudio primeiro: ainda não há nada para salvar.</translation>
     </message>
     <message>
         <source>The ringtone cannot replace the file it is cut from.</source>
-        <translation type="unfinished"></translation>
+        <translation>O toque não pode substituir o arquivo do qual é cortado.</translation>
     </message>
     <message>
         <source>Only .mp3, .amr, .m4r and .ogg files can be written. Please choose a name ending in .mp3, .amr, .m4r or .ogg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente arquivos .mp3, .amr, .m4r e .ogg podem ser gravados. Escolha um nome terminado em .mp3, .amr, .m4r ou .ogg.</translation>
     </message>
     <message>
         <source>iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toques de iPhone podem ter no máximo 40 segundos. Salvar os primeiros 40 segundos?</translation>
     </message>
     <message>
         <source>Fade in and out</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada e saída graduais</translation>
     </message>
     <message>
         <source>Make it loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar mais alto</translation>
     </message>
     <message>
         <source>Suggest a ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir um toque</translation>
     </message>
     <message>
         <source>Ringtone length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do toque</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>A ringtone&apos;s length in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Open a song first: the ringtone is suggested from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra uma música primeiro: o toque é sugerido a partir dela.</translation>
     </message>
     <message>
         <source>Finding the ringtone ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando o toque ...</translation>
     </message>
     <message>
         <source>No ringtone can be suggested for this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum toque pode ser sugerido para este arquivo.</translation>
     </message>
     <message>
         <source>Suggested %1 - %2: %3</source>
         <extracomment>%1 and %2 are the begin and end times, %3 why the part was chosen (&quot;the chorus, heard 3 times, 16 bars at 128 BPM&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão %1 - %2: %3</translation>
     </message>
     <message>
         <source>Begin Pos: %1</source>
         <extracomment>%1 is the begin marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Início: %1</translation>
     </message>
     <message>
         <source>End Pos: %1</source>
         <extracomment>%1 is the end marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fim: %1</translation>
     </message>
     <message>
         <source>Length: %1</source>
         <extracomment>%1 is the selection&apos;s length, 00:00:30 or 00:00:30.250</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duração: %1</translation>
     </message>
     <message>
         <source>Current Pos: %1</source>
         <extracomment>%1 is the play cursor&apos;s time, 00:01:23</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posição: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Zoom in	Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar	Ctrl++</translation>
     </message>
     <message>
         <source>Zoom out	Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir	Ctrl+-</translation>
     </message>
     <message>
         <source>Zoom to fit the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o arquivo inteiro</translation>
     </message>
     <message>
         <source>Normal zoom	Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho normal	Ctrl+0</translation>
     </message>
     <message>
         <source>No sound output found: playing silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma saída de som encontrada: reproduzindo sem som.</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo:</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits:</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais:</translation>
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de amostragem:</translation>
     </message>
     <message>
         <source>Length:</source>
         <extracomment>The open file&apos;s length (label before a file is open)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duração:</translation>
     </message>
     <message>
         <source>Begin Pos: </source>
-        <translation type="unfinished"></translation>
+        <translation>Início: </translation>
     </message>
     <message>
         <source>End Pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim:</translation>
     </message>
     <message>
         <source>Length: </source>
         <extracomment>The selection&apos;s length (label before a file is open; keep the trailing blank)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duração: </translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Mark start</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar início</translation>
     </message>
     <message>
         <source>Mark end</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar fim</translation>
     </message>
     <message>
         <source>Play the selected segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir a seleção</translation>
     </message>
     <message>
         <source>Extend left</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender à esquerda</translation>
     </message>
     <message>
         <source>Extend right</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender à direita</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The link that opens the About dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Current Pos: </source>
-        <translation type="unfinished"></translation>
+        <translation>Posição: </translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir “%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
     <message>
         <source>No MCI device open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo de reprodução aberto</translation>
     </message>
     <message>
         <source>The specified parameter is out of range for the specified command.</source>
-        <translation type="unfinished"></translation>
+        <translation>O parâmetro especificado está fora do intervalo para o comando especificado.</translation>
     </message>
     <message>
         <source>Unknown error code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de erro desconhecido</translation>
     </message>
 </context>
 <context>
     <name>TimeFieldEditor</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
 </context>
 <context>
@@ -641,29 +642,29 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>The encoder tool was ended by signal %1</source>
         <extracomment>%1 is the signal&apos;s name, as the system gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O codificador foi encerrado pelo sinal %1</translation>
     </message>
     <message>
         <source>Only .mp3, .amr, .m4r and .ogg targets can be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente destinos .mp3, .amr, .m4r e .ogg podem ser gravados: %1</translation>
     </message>
     <message>
         <source>The encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
         <extracomment>%1 is the encoder tool&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O codificador não está disponível: %1 está ausente ou poderia ser alterado por outros usuários.</translation>
     </message>
     <message>
         <source>The encoder tool could not be started: %1</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O codificador não pôde ser iniciado: %1</translation>
     </message>
     <message>
         <source>The encoder tool failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O codificador falhou (código de saída %1).</translation>
     </message>
     <message>
         <source>The encoder tool wrote no file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O codificador não gravou nenhum arquivo em %1</translation>
     </message>
 </context>
 </TS>

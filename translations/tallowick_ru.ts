@@ -5,128 +5,128 @@
     <name>AudioDecoder</name>
     <message>
         <source>The file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является обычным файлом.</translation>
     </message>
     <message>
         <source>The file is not an audio file that can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является аудиофайлом, который можно открыть.</translation>
     </message>
     <message>
         <source>The opening of the file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие файла отменено.</translation>
     </message>
 </context>
 <context>
     <name>ChosenPath</name>
     <message>
         <source>More than one file in &quot;%1&quot; is shown as &quot;%2&quot;. Please rename them so that they can be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Несколько файлов в «%1» отображаются как «%2». Переименуйте их, чтобы их можно было различить.</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Прервать</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пропустить</translation>
     </message>
 </context>
 <context>
     <name>ErrorHandler</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>Converting Mp3 Ringtone ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование рингтона Mp3 ... </translation>
     </message>
     <message>
         <source>Generating %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание %1 ...</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово.</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта.</translation>
     </message>
     <message>
         <source>Generating %1 ... %2%</source>
         <extracomment>%1 is the target file, %2 a whole percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Создание %1 ... %2%</translation>
     </message>
     <message>
         <source>Completed. Do you want to open the target directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово. Открыть папку назначения?</translation>
     </message>
     <message>
         <source>Confirm</source>
         <extracomment>The caption of the question after an export</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
 </context>
 <context>
     <name>LoopPreview</name>
     <message>
         <source>Preparing the loop ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка цикла ...</translation>
     </message>
     <message>
         <source>Looping the selection: Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение воспроизводится по кругу: Esc — остановить.</translation>
     </message>
     <message>
         <source>Stopped looping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение по кругу остановлено.</translation>
     </message>
     <message>
         <source>the work folder %1 cannot take the preview.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>рабочая папка %1 не может принять предпрослушивание.</translation>
     </message>
     <message>
         <source>the preview is empty.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>предпрослушивание пусто.</translation>
     </message>
     <message>
         <source>the playback has stopped.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>воспроизведение остановлено.</translation>
     </message>
     <message>
         <source>The selection cannot be looped: %1</source>
         <extracomment>%1 is the reason, a sentence in lower case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно воспроизвести выделение по кругу: %1</translation>
     </message>
 </context>
 <context>
@@ -134,11 +134,11 @@
     <message>
         <source>Error openning file: %1</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка открытия файла: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     <message>
         <source>All Audio Files (%1)</source>
         <extracomment>%1 is the list of patterns (*.mp3;*.wav;...), kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Все аудиофайлы (%1)</translation>
     </message>
 </context>
 <context>
@@ -154,21 +154,21 @@
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>кодировщик недоступен: %1 отсутствует или может быть изменён другими пользователями.</translation>
     </message>
     <message>
         <source>stopped.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>остановлено.</translation>
     </message>
     <message>
         <source>the encoder tool could not be started: %1</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удалось запустить кодировщик: %1</translation>
     </message>
     <message>
         <source>the encoder tool failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>сбой кодировщика (код завершения %1).</translation>
     </message>
 </context>
 <context>
@@ -176,38 +176,38 @@
     <message>
         <source>The song is only %1 long.</source>
         <extracomment>%1 is the song&apos;s length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Композиция длится всего %1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time: type it as 83.456, 1:23.456 or 00:01:23.456.</source>
         <extracomment>%1 is what was typed; keep the three examples as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не время: введите его в виде 83.456, 1:23.456 или 00:01:23.456.</translation>
     </message>
     <message>
         <source>The begin cannot lie after the end (%1).</source>
         <extracomment>%1 is the end marker&apos;s time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Начало не может быть позже конца (%1).</translation>
     </message>
     <message>
         <source>The end cannot lie before the begin (%1).</source>
         <extracomment>%1 is the begin marker&apos;s time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Конец не может быть раньше начала (%1).</translation>
     </message>
     <message>
         <source>From %1 the song has only %2 left.</source>
         <extracomment>%1 is the begin marker&apos;s time, %2 the time left from it to the song&apos;s end</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>От %1 до конца композиции осталось только %2.</translation>
     </message>
 </context>
 <context>
     <name>SelectionTimeEditing</name>
     <message>
         <source>Open a song first: its times can then be typed or nudged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала откройте композицию: затем её время можно будет ввести или сдвинуть.</translation>
     </message>
     <message>
         <source>Double-click to type a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щёлкните, чтобы ввести время</translation>
     </message>
 </context>
 <context>
@@ -215,428 +215,429 @@
     <message>
         <source>Open</source>
         <extracomment>Caption of the Open button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Caption of the Save button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ringtone Cutter</source>
         <extracomment>Under &quot;Tallowick&quot; in the About dialog (228 pixels, about 35 letters) and after it in the window&apos;s title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Редактор рингтонов</translation>
     </message>
     <message>
         <source>Ringtone</source>
         <extracomment>Heading of the panel with the Open and Save buttons: at most 140 pixels at 9 pixels bold, about 20 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рингтон</translation>
     </message>
     <message>
         <source>Audio Information</source>
         <extracomment>Panel heading: at most 176 pixels at 9 pixels bold, about 25 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об аудио</translation>
     </message>
     <message>
         <source>Selected Segment</source>
         <extracomment>Panel heading: at most 178 pixels at 9 pixels bold, about 25 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный фрагмент</translation>
     </message>
     <message>
         <source>Cut your own ringtones</source>
         <extracomment>The banner&apos;s line under the name: at most 299 pixels at 10 pixels bold, about 45 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Создавайте свои рингтоны</translation>
     </message>
     <message>
         <source>Click Open to choose an MP3, WAV or WMA file</source>
         <extracomment>The banner&apos;s hint, one line: at most 347 pixels at 9 pixels, about 60 letters; a longer one is cut short with &quot;…&quot;. &quot;Open&quot; is the Open button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Открыть», чтобы выбрать файл MP3, WAV или WMA</translation>
     </message>
     <message>
         <source>Cuts ringtones out of MP3, WAV and WMA files
 and saves them as MP3 or AMR.</source>
         <extracomment>The About dialog&apos;s description, two lines of at most 288 pixels (keep the line break); a longer one is set smaller on up to three lines, then cut short with &quot;…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вырезает рингтоны из файлов MP3, WAV и WMA
+и сохраняет их как MP3 или AMR.</translation>
     </message>
     <message>
         <source>Made with Qt and FFmpeg</source>
         <extracomment>The About dialog&apos;s credit line: at most 163 pixels at 8 pixels, about 30 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Создано на Qt и FFmpeg</translation>
     </message>
 </context>
 <context>
     <name>SuggestedCut</name>
     <message numerus="yes">
         <source>the chorus, heard %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>припев, звучит %n раз</numerusform>
+            <numerusform>припев, звучит %n раза</numerusform>
+            <numerusform>припев, звучит %n раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a repeated part, heard %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>повторяющаяся часть, звучит %n раз</numerusform>
+            <numerusform>повторяющаяся часть, звучит %n раза</numerusform>
+            <numerusform>повторяющаяся часть, звучит %n раз</numerusform>
         </translation>
     </message>
     <message>
         <source>the loudest part</source>
-        <translation type="unfinished"></translation>
+        <translation>самая громкая часть</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n bars at %2 BPM</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;), %2 the tempo</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n такт в темпе %2 BPM</numerusform>
+            <numerusform>%1, %n такта в темпе %2 BPM</numerusform>
+            <numerusform>%1, %n тактов в темпе %2 BPM</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, in free time</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, без постоянного ритма</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Далее</translation>
     </message>
     <message>
         <source>( Version %1 )</source>
         <extracomment>%1 is the program&apos;s version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>( Версия %1 )</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Show the audio&apos;s wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать форму волны</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: %1 is what the button does, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Open an audio file first: there is no selection to loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала откройте аудиофайл: нет выделения для воспроизведения по кругу.</translation>
     </message>
     <message>
         <source>The selection is empty: place the end marker after the begin marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение пусто: поставьте маркер конца после маркера начала.</translation>
     </message>
     <message>
         <source>Loop the selection	L</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводить выделение по кругу	L</translation>
     </message>
     <message>
         <source>Mp3 Music Files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыкальные файлы Mp3 (*.mp3)</translation>
     </message>
     <message>
         <source>Wave Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Wave (*.wav)</translation>
     </message>
     <message>
         <source>WMA Files (*.wma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы WMA (*.wma)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*.*)</translation>
     </message>
     <message>
         <source>File Name: </source>
         <extracomment>The open file&apos;s path follows the blank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла: </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an audio file that Tallowick can read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 the decoder&apos;s reason (in English)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является аудиофайлом, который может прочитать Tallowick (%2).</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Моно</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерео</translation>
     </message>
     <message>
         <source>Sample Rate: %1</source>
         <extracomment>%1 is the sample rate in Hz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дискретизация: %1</translation>
     </message>
     <message>
         <source>Time Length: %1</source>
         <extracomment>%1 is the file&apos;s length as hours, minutes and seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Длительность: %1</translation>
     </message>
     <message>
         <source>Bitrate: %1</source>
         <extracomment>%1 is the bit rate in kbit/s (empty where the file does not tell it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт: %1</translation>
     </message>
     <message>
         <source>Channel: %1</source>
         <extracomment>%1 is Mono, Stereo or the number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Каналы: %1</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние файлы</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет недавних файлов</translation>
     </message>
     <message>
         <source>Mp3 Music File (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыкальный файл Mp3 (*.mp3)</translation>
     </message>
     <message>
         <source>AMR Ringtone (*.amr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Рингтон AMR (*.amr)</translation>
     </message>
     <message>
         <source>iPhone Ringtone (*.m4r)</source>
-        <translation type="unfinished"></translation>
+        <translation>Рингтон iPhone (*.m4r)</translation>
     </message>
     <message>
         <source>Ogg Ringtone (*.ogg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Рингтон Ogg (*.ogg)</translation>
     </message>
     <message>
         <source>A ringtone is still being converted. Please wait until it has finished before saving another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рингтон ещё преобразуется. Дождитесь окончания, прежде чем сохранять следующий.</translation>
     </message>
     <message>
         <source>Please open an audio file first: there is nothing to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала откройте аудиофайл: пока нечего сохранять.</translation>
     </message>
     <message>
         <source>The ringtone cannot replace the file it is cut from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рингтон не может заменить файл, из которого он вырезается.</translation>
     </message>
     <message>
         <source>Only .mp3, .amr, .m4r and .ogg files can be written. Please choose a name ending in .mp3, .amr, .m4r or .ogg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывать можно только файлы .mp3, .amr, .m4r и .ogg. Выберите имя, оканчивающееся на .mp3, .amr, .m4r или .ogg.</translation>
     </message>
     <message>
         <source>iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?</source>
-        <translation type="unfinished"></translation>
+        <translation>Рингтоны для iPhone могут длиться не более 40 секунд. Сохранить первые 40 секунд?</translation>
     </message>
     <message>
         <source>Fade in and out</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавное нарастание и затухание</translation>
     </message>
     <message>
         <source>Make it loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать громче</translation>
     </message>
     <message>
         <source>Suggest a ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Предложить рингтон</translation>
     </message>
     <message>
         <source>Ringtone length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность рингтона</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>A ringtone&apos;s length in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>Open a song first: the ringtone is suggested from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала откройте композицию: рингтон предлагается на её основе.</translation>
     </message>
     <message>
         <source>Finding the ringtone ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск рингтона ...</translation>
     </message>
     <message>
         <source>No ringtone can be suggested for this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого файла невозможно предложить рингтон.</translation>
     </message>
     <message>
         <source>Suggested %1 - %2: %3</source>
         <extracomment>%1 and %2 are the begin and end times, %3 why the part was chosen (&quot;the chorus, heard 3 times, 16 bars at 128 BPM&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Предложено %1 - %2: %3</translation>
     </message>
     <message>
         <source>Begin Pos: %1</source>
         <extracomment>%1 is the begin marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Начало: %1</translation>
     </message>
     <message>
         <source>End Pos: %1</source>
         <extracomment>%1 is the end marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Конец: %1</translation>
     </message>
     <message>
         <source>Length: %1</source>
         <extracomment>%1 is the selection&apos;s length, 00:00:30 or 00:00:30.250</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Длина: %1</translation>
     </message>
     <message>
         <source>Current Pos: %1</source>
         <extracomment>%1 is the play cursor&apos;s time, 00:01:23</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Позиция: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Zoom in	Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить	Ctrl++</translation>
     </message>
     <message>
         <source>Zoom out	Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить	Ctrl+-</translation>
     </message>
     <message>
         <source>Zoom to fit the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать весь файл</translation>
     </message>
     <message>
         <source>Normal zoom	Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный масштаб	Ctrl+0</translation>
     </message>
     <message>
         <source>No sound output found: playing silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство вывода звука не найдено: воспроизведение без звука.</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла:</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт:</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы:</translation>
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дискретизация:</translation>
     </message>
     <message>
         <source>Length:</source>
         <extracomment>The open file&apos;s length (label before a file is open)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Длительность:</translation>
     </message>
     <message>
         <source>Begin Pos: </source>
-        <translation type="unfinished"></translation>
+        <translation>Начало: </translation>
     </message>
     <message>
         <source>End Pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец:</translation>
     </message>
     <message>
         <source>Length: </source>
         <extracomment>The selection&apos;s length (label before a file is open; keep the trailing blank)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Длина: </translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Mark start</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить начало</translation>
     </message>
     <message>
         <source>Mark end</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить конец</translation>
     </message>
     <message>
         <source>Play the selected segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести выделение</translation>
     </message>
     <message>
         <source>Extend left</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширить влево</translation>
     </message>
     <message>
         <source>Extend right</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширить вправо</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The link that opens the About dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Current Pos: </source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция: </translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
     <message>
         <source>No MCI device open</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство воспроизведения не открыто</translation>
     </message>
     <message>
         <source>The specified parameter is out of range for the specified command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Указанный параметр вне допустимого диапазона для указанной команды.</translation>
     </message>
     <message>
         <source>Unknown error code</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный код ошибки</translation>
     </message>
 </context>
 <context>
     <name>TimeFieldEditor</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
 </context>
 <context>
@@ -644,29 +645,29 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>The encoder tool was ended by signal %1</source>
         <extracomment>%1 is the signal&apos;s name, as the system gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кодировщик завершён сигналом %1</translation>
     </message>
     <message>
         <source>Only .mp3, .amr, .m4r and .ogg targets can be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывать можно только файлы .mp3, .amr, .m4r и .ogg: %1</translation>
     </message>
     <message>
         <source>The encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
         <extracomment>%1 is the encoder tool&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кодировщик недоступен: %1 отсутствует или может быть изменён другими пользователями.</translation>
     </message>
     <message>
         <source>The encoder tool could not be started: %1</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить кодировщик: %1</translation>
     </message>
     <message>
         <source>The encoder tool failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой кодировщика (код завершения %1).</translation>
     </message>
     <message>
         <source>The encoder tool wrote no file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодировщик не записал файл в %1</translation>
     </message>
 </context>
 </TS>

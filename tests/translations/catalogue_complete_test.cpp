@@ -22,7 +22,7 @@ namespace {
 
 // The languages whose translators have finished: every text must be translated. A
 // translator who completes a language adds it here.
-const QStringList kCompleteLanguages = {"de", "fr", "es", "it"};
+const QStringList kCompleteLanguages = {"de", "pt_BR", "pl", "ru"};
 
 struct Message {
     QString context;
