@@ -22,7 +22,7 @@ namespace {
 
 // The languages whose translators have finished: every text must be translated. A
 // translator who completes a language adds it here.
-const QStringList kCompleteLanguages = {"de", "zh_CN"};
+const QStringList kCompleteLanguages = {"de", "zh_CN", "ja"};
 
 struct Message {
     QString context;
