@@ -5,128 +5,128 @@
     <name>AudioDecoder</name>
     <message>
         <source>The file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは通常のファイルではありません。</translation>
     </message>
     <message>
         <source>The file is not an audio file that can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは開くことのできるオーディオファイルではありません。</translation>
     </message>
     <message>
         <source>The opening of the file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く操作はキャンセルされました。</translation>
     </message>
 </context>
 <context>
     <name>ChosenPath</name>
     <message>
         <source>More than one file in &quot;%1&quot; is shown as &quot;%2&quot;. Please rename them so that they can be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」内の複数のファイルが「%2」と表示されています。区別できるように名前を変更してください。</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい(&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ(&amp;N)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>中止(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視(&amp;I)</translation>
     </message>
 </context>
 <context>
     <name>ErrorHandler</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>Converting Mp3 Ringtone ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Mp3着信音を変換しています... </translation>
     </message>
     <message>
         <source>Generating %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を生成しています...</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>完了しました。</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました。</translation>
     </message>
     <message>
         <source>Generating %1 ... %2%</source>
         <extracomment>%1 is the target file, %2 a whole percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を生成しています... %2%</translation>
     </message>
     <message>
         <source>Completed. Do you want to open the target directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>完了しました。保存先のフォルダーを開きますか?</translation>
     </message>
     <message>
         <source>Confirm</source>
         <extracomment>The caption of the question after an export</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
     <name>LoopPreview</name>
     <message>
         <source>Preparing the loop ...</source>
-        <translation type="unfinished"></translation>
+        <translation>ループ再生を準備しています...</translation>
     </message>
     <message>
         <source>Looping the selection: Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲をループ再生中: Escで停止します。</translation>
     </message>
     <message>
         <source>Stopped looping.</source>
-        <translation type="unfinished"></translation>
+        <translation>ループ再生を停止しました。</translation>
     </message>
     <message>
         <source>the work folder %1 cannot take the preview.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダー%1にプレビューを保存できません。</translation>
     </message>
     <message>
         <source>the preview is empty.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレビューが空です。</translation>
     </message>
     <message>
         <source>the playback has stopped.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再生が停止しました。</translation>
     </message>
     <message>
         <source>The selection cannot be looped: %1</source>
         <extracomment>%1 is the reason, a sentence in lower case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲をループ再生できません: %1</translation>
     </message>
 </context>
 <context>
@@ -134,11 +134,11 @@
     <message>
         <source>Error openning file: %1</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く際にエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     <message>
         <source>All Audio Files (%1)</source>
         <extracomment>%1 is the list of patterns (*.mp3;*.wav;...), kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべてのオーディオファイル (%1)</translation>
     </message>
 </context>
 <context>
@@ -154,21 +154,21 @@
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーツールを使用できません: %1が存在しないか、他のユーザーに変更される可能性があります。</translation>
     </message>
     <message>
         <source>stopped.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>停止しました。</translation>
     </message>
     <message>
         <source>the encoder tool could not be started: %1</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーツールを起動できませんでした: %1</translation>
     </message>
     <message>
         <source>the encoder tool failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーツールが失敗しました (終了ステータス %1)。</translation>
     </message>
 </context>
 <context>
@@ -176,38 +176,38 @@
     <message>
         <source>The song is only %1 long.</source>
         <extracomment>%1 is the song&apos;s length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この曲の長さは%1しかありません。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time: type it as 83.456, 1:23.456 or 00:01:23.456.</source>
         <extracomment>%1 is what was typed; keep the three examples as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は時刻ではありません: 83.456、1:23.456、00:01:23.456のように入力してください。</translation>
     </message>
     <message>
         <source>The begin cannot lie after the end (%1).</source>
         <extracomment>%1 is the end marker&apos;s time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開始位置を終了位置 (%1) より後にはできません。</translation>
     </message>
     <message>
         <source>The end cannot lie before the begin (%1).</source>
         <extracomment>%1 is the begin marker&apos;s time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了位置を開始位置 (%1) より前にはできません。</translation>
     </message>
     <message>
         <source>From %1 the song has only %2 left.</source>
         <extracomment>%1 is the begin marker&apos;s time, %2 the time left from it to the song&apos;s end</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1から曲の終わりまでは%2しかありません。</translation>
     </message>
 </context>
 <context>
     <name>SelectionTimeEditing</name>
     <message>
         <source>Open a song first: its times can then be typed or nudged.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に曲を開いてください: その後、時刻を入力または微調整できます。</translation>
     </message>
     <message>
         <source>Double-click to type a time</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルクリックで時刻を入力</translation>
     </message>
 </context>
 <context>
@@ -215,422 +215,423 @@
     <message>
         <source>Open</source>
         <extracomment>Caption of the Open button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Caption of the Save button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Ringtone Cutter</source>
         <extracomment>Under &quot;Tallowick&quot; in the About dialog (228 pixels, about 35 letters) and after it in the window&apos;s title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>着信音カッター</translation>
     </message>
     <message>
         <source>Ringtone</source>
         <extracomment>Heading of the panel with the Open and Save buttons: at most 140 pixels at 9 pixels bold, about 20 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>着信音</translation>
     </message>
     <message>
         <source>Audio Information</source>
         <extracomment>Panel heading: at most 176 pixels at 9 pixels bold, about 25 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ情報</translation>
     </message>
     <message>
         <source>Selected Segment</source>
         <extracomment>Panel heading: at most 178 pixels at 9 pixels bold, about 25 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲</translation>
     </message>
     <message>
         <source>Cut your own ringtones</source>
         <extracomment>The banner&apos;s line under the name: at most 299 pixels at 10 pixels bold, about 45 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自分だけの着信音を切り出そう</translation>
     </message>
     <message>
         <source>Click Open to choose an MP3, WAV or WMA file</source>
         <extracomment>The banner&apos;s hint, one line: at most 347 pixels at 9 pixels, about 60 letters; a longer one is cut short with &quot;…&quot;. &quot;Open&quot; is the Open button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「開く」をクリックしてMP3、WAV、WMAファイルを選択</translation>
     </message>
     <message>
         <source>Cuts ringtones out of MP3, WAV and WMA files
 and saves them as MP3 or AMR.</source>
         <extracomment>The About dialog&apos;s description, two lines of at most 288 pixels (keep the line break); a longer one is set smaller on up to three lines, then cut short with &quot;…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP3、WAV、WMAファイルから着信音を切り出し、
+MP3またはAMR形式で保存します。</translation>
     </message>
     <message>
         <source>Made with Qt and FFmpeg</source>
         <extracomment>The About dialog&apos;s credit line: at most 163 pixels at 8 pixels, about 30 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QtとFFmpegで作成</translation>
     </message>
 </context>
 <context>
     <name>SuggestedCut</name>
     <message numerus="yes">
         <source>the chorus, heard %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>サビ、%n回登場</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a repeated part, heard %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>繰り返し部分、%n回登場</numerusform>
         </translation>
     </message>
     <message>
         <source>the loudest part</source>
-        <translation type="unfinished"></translation>
+        <translation>最も音量の大きい部分</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n bars at %2 BPM</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;), %2 the tempo</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1、%n小節、%2 BPM</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, in free time</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、一定のテンポなし</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行(&amp;C)</translation>
     </message>
     <message>
         <source>( Version %1 )</source>
         <extracomment>%1 is the program&apos;s version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>( バージョン %1 )</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Show the audio&apos;s wave</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオの波形を表示</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: %1 is what the button does, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Open an audio file first: there is no selection to loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にオーディオファイルを開いてください: ループ再生する選択範囲がありません。</translation>
     </message>
     <message>
         <source>The selection is empty: place the end marker after the begin marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲が空です: 終了マーカーを開始マーカーより後ろに置いてください。</translation>
     </message>
     <message>
         <source>Loop the selection	L</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲をループ再生	L</translation>
     </message>
     <message>
         <source>Mp3 Music Files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mp3音楽ファイル (*.mp3)</translation>
     </message>
     <message>
         <source>Wave Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Waveファイル (*.wav)</translation>
     </message>
     <message>
         <source>WMA Files (*.wma)</source>
-        <translation type="unfinished"></translation>
+        <translation>WMAファイル (*.wma)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
         <source>File Name: </source>
         <extracomment>The open file&apos;s path follows the blank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名: </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an audio file that Tallowick can read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 the decoder&apos;s reason (in English)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はTallowickで読み込めるオーディオファイルではありません (%2)。</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>モノラル</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>ステレオ</translation>
     </message>
     <message>
         <source>Sample Rate: %1</source>
         <extracomment>%1 is the sample rate in Hz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サンプルレート: %1</translation>
     </message>
     <message>
         <source>Time Length: %1</source>
         <extracomment>%1 is the file&apos;s length as hours, minutes and seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再生時間: %1</translation>
     </message>
     <message>
         <source>Bitrate: %1</source>
         <extracomment>%1 is the bit rate in kbit/s (empty where the file does not tell it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート: %1</translation>
     </message>
     <message>
         <source>Channel: %1</source>
         <extracomment>%1 is Mono, Stereo or the number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル: %1</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイル</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイルはありません</translation>
     </message>
     <message>
         <source>Mp3 Music File (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mp3音楽ファイル (*.mp3)</translation>
     </message>
     <message>
         <source>AMR Ringtone (*.amr)</source>
-        <translation type="unfinished"></translation>
+        <translation>AMR着信音 (*.amr)</translation>
     </message>
     <message>
         <source>iPhone Ringtone (*.m4r)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone着信音 (*.m4r)</translation>
     </message>
     <message>
         <source>Ogg Ringtone (*.ogg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg着信音 (*.ogg)</translation>
     </message>
     <message>
         <source>A ringtone is still being converted. Please wait until it has finished before saving another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>着信音をまだ変換しています。次の着信音を保存する前に、変換が終わるまでお待ちください。</translation>
     </message>
     <message>
         <source>Please open an audio file first: there is nothing to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にオーディオファイルを開いてください: 保存するものがまだありません。</translation>
     </message>
     <message>
         <source>The ringtone cannot replace the file it is cut from.</source>
-        <translation type="unfinished"></translation>
+        <translation>切り出し元のファイルを着信音で置き換えることはできません。</translation>
     </message>
     <message>
         <source>Only .mp3, .amr, .m4r and .ogg files can be written. Please choose a name ending in .mp3, .amr, .m4r or .ogg.</source>
-        <translation type="unfinished"></translation>
+        <translation>.mp3、.amr、.m4r、.oggファイルのみ書き込めます。.mp3、.amr、.m4r、.oggで終わる名前を選んでください。</translation>
     </message>
     <message>
         <source>iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhoneの着信音は最長40秒です。最初の40秒を保存しますか?</translation>
     </message>
     <message>
         <source>Fade in and out</source>
-        <translation type="unfinished"></translation>
+        <translation>フェードイン/アウト</translation>
     </message>
     <message>
         <source>Make it loud</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を上げる</translation>
     </message>
     <message>
         <source>Suggest a ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>着信音を提案</translation>
     </message>
     <message>
         <source>Ringtone length</source>
-        <translation type="unfinished"></translation>
+        <translation>着信音の長さ</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>A ringtone&apos;s length in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1秒</translation>
     </message>
     <message>
         <source>Open a song first: the ringtone is suggested from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に曲を開いてください: その曲から着信音を提案します。</translation>
     </message>
     <message>
         <source>Finding the ringtone ...</source>
-        <translation type="unfinished"></translation>
+        <translation>着信音を探しています...</translation>
     </message>
     <message>
         <source>No ringtone can be suggested for this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルからは着信音を提案できません。</translation>
     </message>
     <message>
         <source>Suggested %1 - %2: %3</source>
         <extracomment>%1 and %2 are the begin and end times, %3 why the part was chosen (&quot;the chorus, heard 3 times, 16 bars at 128 BPM&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>提案 %1 - %2: %3</translation>
     </message>
     <message>
         <source>Begin Pos: %1</source>
         <extracomment>%1 is the begin marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開始位置: %1</translation>
     </message>
     <message>
         <source>End Pos: %1</source>
         <extracomment>%1 is the end marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了位置: %1</translation>
     </message>
     <message>
         <source>Length: %1</source>
         <extracomment>%1 is the selection&apos;s length, 00:00:30 or 00:00:30.250</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>長さ: %1</translation>
     </message>
     <message>
         <source>Current Pos: %1</source>
         <extracomment>%1 is the play cursor&apos;s time, 00:01:23</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在位置: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直す</translation>
     </message>
     <message>
         <source>Zoom in	Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大	Ctrl++</translation>
     </message>
     <message>
         <source>Zoom out	Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小	Ctrl+-</translation>
     </message>
     <message>
         <source>Zoom to fit the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル全体を表示</translation>
     </message>
     <message>
         <source>Normal zoom	Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>標準サイズ	Ctrl+0</translation>
     </message>
     <message>
         <source>No sound output found: playing silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声出力が見つかりません: 無音で再生します。</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名:</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート:</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル:</translation>
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルレート:</translation>
     </message>
     <message>
         <source>Length:</source>
         <extracomment>The open file&apos;s length (label before a file is open)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再生時間:</translation>
     </message>
     <message>
         <source>Begin Pos: </source>
-        <translation type="unfinished"></translation>
+        <translation>開始位置: </translation>
     </message>
     <message>
         <source>End Pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>終了位置:</translation>
     </message>
     <message>
         <source>Length: </source>
         <extracomment>The selection&apos;s length (label before a file is open; keep the trailing blank)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>長さ: </translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Mark start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始位置をマーク</translation>
     </message>
     <message>
         <source>Mark end</source>
-        <translation type="unfinished"></translation>
+        <translation>終了位置をマーク</translation>
     </message>
     <message>
         <source>Play the selected segment</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲を再生</translation>
     </message>
     <message>
         <source>Extend left</source>
-        <translation type="unfinished"></translation>
+        <translation>左へ広げる</translation>
     </message>
     <message>
         <source>Extend right</source>
-        <translation type="unfinished"></translation>
+        <translation>右へ広げる</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The link that opens the About dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Current Pos: </source>
-        <translation type="unfinished"></translation>
+        <translation>現在位置: </translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を開けません: %2</translation>
     </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
     <message>
         <source>No MCI device open</source>
-        <translation type="unfinished"></translation>
+        <translation>再生デバイスが開かれていません</translation>
     </message>
     <message>
         <source>The specified parameter is out of range for the specified command.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定されたパラメーターは、指定されたコマンドの有効範囲外です。</translation>
     </message>
     <message>
         <source>Unknown error code</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラーコード</translation>
     </message>
 </context>
 <context>
     <name>TimeFieldEditor</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
 </context>
 <context>
@@ -638,29 +639,29 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>The encoder tool was ended by signal %1</source>
         <extracomment>%1 is the signal&apos;s name, as the system gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーツールがシグナル%1で終了しました</translation>
     </message>
     <message>
         <source>Only .mp3, .amr, .m4r and .ogg targets can be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>.mp3、.amr、.m4r、.oggの出力先のみ書き込めます: %1</translation>
     </message>
     <message>
         <source>The encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
         <extracomment>%1 is the encoder tool&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーツールを使用できません: %1が存在しないか、他のユーザーに変更される可能性があります。</translation>
     </message>
     <message>
         <source>The encoder tool could not be started: %1</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーツールを起動できませんでした: %1</translation>
     </message>
     <message>
         <source>The encoder tool failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーツールが失敗しました (終了ステータス %1)。</translation>
     </message>
     <message>
         <source>The encoder tool wrote no file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーツールは%1にファイルを書き込みませんでした</translation>
     </message>
 </context>
 </TS>

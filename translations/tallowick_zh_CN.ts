@@ -5,128 +5,128 @@
     <name>AudioDecoder</name>
     <message>
         <source>The file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是普通文件。</translation>
     </message>
     <message>
         <source>The file is not an audio file that can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是可以打开的音频文件。</translation>
     </message>
     <message>
         <source>The opening of the file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消打开文件。</translation>
     </message>
 </context>
 <context>
     <name>ChosenPath</name>
     <message>
         <source>More than one file in &quot;%1&quot; is shown as &quot;%2&quot;. Please rename them so that they can be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”中有多个文件显示为“%2”。请重命名这些文件，以便区分。</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是(&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>否(&amp;N)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>中止(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略(&amp;I)</translation>
     </message>
 </context>
 <context>
     <name>ErrorHandler</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>Converting Mp3 Ringtone ... </source>
-        <translation type="unfinished"></translation>
+        <translation>正在转换 Mp3 铃声... </translation>
     </message>
     <message>
         <source>Generating %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在生成 %1...</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成。</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败。</translation>
     </message>
     <message>
         <source>Generating %1 ... %2%</source>
         <extracomment>%1 is the target file, %2 a whole percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在生成 %1... %2%</translation>
     </message>
     <message>
         <source>Completed. Do you want to open the target directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成。是否打开目标文件夹？</translation>
     </message>
     <message>
         <source>Confirm</source>
         <extracomment>The caption of the question after an export</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
 </context>
 <context>
     <name>LoopPreview</name>
     <message>
         <source>Preparing the loop ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备循环播放...</translation>
     </message>
     <message>
         <source>Looping the selection: Escape stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在循环播放选区：按 Esc 停止。</translation>
     </message>
     <message>
         <source>Stopped looping.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止循环播放。</translation>
     </message>
     <message>
         <source>the work folder %1 cannot take the preview.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>工作文件夹 %1 无法存放预览。</translation>
     </message>
     <message>
         <source>the preview is empty.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>预览为空。</translation>
     </message>
     <message>
         <source>the playback has stopped.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>播放已停止。</translation>
     </message>
     <message>
         <source>The selection cannot be looped: %1</source>
         <extracomment>%1 is the reason, a sentence in lower case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法循环播放选区：%1</translation>
     </message>
 </context>
 <context>
@@ -134,11 +134,11 @@
     <message>
         <source>Error openning file: %1</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开文件出错：%1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     <message>
         <source>All Audio Files (%1)</source>
         <extracomment>%1 is the list of patterns (*.mp3;*.wav;...), kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有音频文件 (%1)</translation>
     </message>
 </context>
 <context>
@@ -154,21 +154,21 @@
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>编码工具不可用：%1 不存在，或可能被其他用户修改。</translation>
     </message>
     <message>
         <source>stopped.</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已停止。</translation>
     </message>
     <message>
         <source>the encoder tool could not be started: %1</source>
         <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法启动编码工具：%1</translation>
     </message>
     <message>
         <source>the encoder tool failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>编码工具运行失败（退出状态 %1）。</translation>
     </message>
 </context>
 <context>
@@ -176,38 +176,38 @@
     <message>
         <source>The song is only %1 long.</source>
         <extracomment>%1 is the song&apos;s length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>歌曲时长只有 %1。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time: type it as 83.456, 1:23.456 or 00:01:23.456.</source>
         <extracomment>%1 is what was typed; keep the three examples as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的时间：请按 83.456、1:23.456 或 00:01:23.456 的格式输入。</translation>
     </message>
     <message>
         <source>The begin cannot lie after the end (%1).</source>
         <extracomment>%1 is the end marker&apos;s time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>起点不能晚于终点（%1）。</translation>
     </message>
     <message>
         <source>The end cannot lie before the begin (%1).</source>
         <extracomment>%1 is the begin marker&apos;s time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>终点不能早于起点（%1）。</translation>
     </message>
     <message>
         <source>From %1 the song has only %2 left.</source>
         <extracomment>%1 is the begin marker&apos;s time, %2 the time left from it to the song&apos;s end</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从 %1 起，歌曲只剩 %2。</translation>
     </message>
 </context>
 <context>
     <name>SelectionTimeEditing</name>
     <message>
         <source>Open a song first: its times can then be typed or nudged.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先打开歌曲：之后即可输入或微调其时间。</translation>
     </message>
     <message>
         <source>Double-click to type a time</source>
-        <translation type="unfinished"></translation>
+        <translation>双击以输入时间</translation>
     </message>
 </context>
 <context>
@@ -215,422 +215,423 @@
     <message>
         <source>Open</source>
         <extracomment>Caption of the Open button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Caption of the Save button: at most 76 pixels at 12 pixels bold, about 9 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Ringtone Cutter</source>
         <extracomment>Under &quot;Tallowick&quot; in the About dialog (228 pixels, about 35 letters) and after it in the window&apos;s title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>铃声剪辑器</translation>
     </message>
     <message>
         <source>Ringtone</source>
         <extracomment>Heading of the panel with the Open and Save buttons: at most 140 pixels at 9 pixels bold, about 20 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>铃声</translation>
     </message>
     <message>
         <source>Audio Information</source>
         <extracomment>Panel heading: at most 176 pixels at 9 pixels bold, about 25 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音频信息</translation>
     </message>
     <message>
         <source>Selected Segment</source>
         <extracomment>Panel heading: at most 178 pixels at 9 pixels bold, about 25 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选中片段</translation>
     </message>
     <message>
         <source>Cut your own ringtones</source>
         <extracomment>The banner&apos;s line under the name: at most 299 pixels at 10 pixels bold, about 45 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>剪辑属于你自己的铃声</translation>
     </message>
     <message>
         <source>Click Open to choose an MP3, WAV or WMA file</source>
         <extracomment>The banner&apos;s hint, one line: at most 347 pixels at 9 pixels, about 60 letters; a longer one is cut short with &quot;…&quot;. &quot;Open&quot; is the Open button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>点击“打开”选择 MP3、WAV 或 WMA 文件</translation>
     </message>
     <message>
         <source>Cuts ringtones out of MP3, WAV and WMA files
 and saves them as MP3 or AMR.</source>
         <extracomment>The About dialog&apos;s description, two lines of at most 288 pixels (keep the line break); a longer one is set smaller on up to three lines, then cut short with &quot;…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从 MP3、WAV 和 WMA 文件中剪取铃声，
+并保存为 MP3 或 AMR 格式。</translation>
     </message>
     <message>
         <source>Made with Qt and FFmpeg</source>
         <extracomment>The About dialog&apos;s credit line: at most 163 pixels at 8 pixels, about 30 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使用 Qt 和 FFmpeg 制作</translation>
     </message>
 </context>
 <context>
     <name>SuggestedCut</name>
     <message numerus="yes">
         <source>the chorus, heard %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>副歌，出现 %n 次</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a repeated part, heard %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>重复段落，出现 %n 次</numerusform>
         </translation>
     </message>
     <message>
         <source>the loudest part</source>
-        <translation type="unfinished"></translation>
+        <translation>最响亮的部分</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n bars at %2 BPM</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;), %2 the tempo</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1，%n 小节，%2 BPM</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, in free time</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，无固定节拍</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续(&amp;C)</translation>
     </message>
     <message>
         <source>( Version %1 )</source>
         <extracomment>%1 is the program&apos;s version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>( 版本 %1 )</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Show the audio&apos;s wave</source>
-        <translation type="unfinished"></translation>
+        <translation>显示音频波形</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: %1 is what the button does, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Open an audio file first: there is no selection to loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先打开音频文件：没有可循环播放的选区。</translation>
     </message>
     <message>
         <source>The selection is empty: place the end marker after the begin marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>选区为空：请将终点标记放在起点标记之后。</translation>
     </message>
     <message>
         <source>Loop the selection	L</source>
-        <translation type="unfinished"></translation>
+        <translation>循环播放选区	L</translation>
     </message>
     <message>
         <source>Mp3 Music Files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mp3 音乐文件 (*.mp3)</translation>
     </message>
     <message>
         <source>Wave Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave 文件 (*.wav)</translation>
     </message>
     <message>
         <source>WMA Files (*.wma)</source>
-        <translation type="unfinished"></translation>
+        <translation>WMA 文件 (*.wma)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*.*)</translation>
     </message>
     <message>
         <source>File Name: </source>
         <extracomment>The open file&apos;s path follows the blank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件名： </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an audio file that Tallowick can read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 the decoder&apos;s reason (in English)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 Tallowick 能读取的音频文件（%2）。</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>单声道</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>立体声</translation>
     </message>
     <message>
         <source>Sample Rate: %1</source>
         <extracomment>%1 is the sample rate in Hz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>采样率：%1</translation>
     </message>
     <message>
         <source>Time Length: %1</source>
         <extracomment>%1 is the file&apos;s length as hours, minutes and seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>时长：%1</translation>
     </message>
     <message>
         <source>Bitrate: %1</source>
         <extracomment>%1 is the bit rate in kbit/s (empty where the file does not tell it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>比特率：%1</translation>
     </message>
     <message>
         <source>Channel: %1</source>
         <extracomment>%1 is Mono, Stereo or the number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>声道：%1</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近文件</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>没有最近文件</translation>
     </message>
     <message>
         <source>Mp3 Music File (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mp3 音乐文件 (*.mp3)</translation>
     </message>
     <message>
         <source>AMR Ringtone (*.amr)</source>
-        <translation type="unfinished"></translation>
+        <translation>AMR 铃声 (*.amr)</translation>
     </message>
     <message>
         <source>iPhone Ringtone (*.m4r)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone 铃声 (*.m4r)</translation>
     </message>
     <message>
         <source>Ogg Ringtone (*.ogg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg 铃声 (*.ogg)</translation>
     </message>
     <message>
         <source>A ringtone is still being converted. Please wait until it has finished before saving another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍有铃声正在转换。请等它完成后再保存下一个。</translation>
     </message>
     <message>
         <source>Please open an audio file first: there is nothing to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先打开音频文件：目前没有可保存的内容。</translation>
     </message>
     <message>
         <source>The ringtone cannot replace the file it is cut from.</source>
-        <translation type="unfinished"></translation>
+        <translation>铃声不能替换剪取它的源文件。</translation>
     </message>
     <message>
         <source>Only .mp3, .amr, .m4r and .ogg files can be written. Please choose a name ending in .mp3, .amr, .m4r or .ogg.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能写入 .mp3、.amr、.m4r 和 .ogg 文件。请选择以 .mp3、.amr、.m4r 或 .ogg 结尾的文件名。</translation>
     </message>
     <message>
         <source>iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone 铃声最长 40 秒。是否保存前 40 秒？</translation>
     </message>
     <message>
         <source>Fade in and out</source>
-        <translation type="unfinished"></translation>
+        <translation>淡入淡出</translation>
     </message>
     <message>
         <source>Make it loud</source>
-        <translation type="unfinished"></translation>
+        <translation>增大音量</translation>
     </message>
     <message>
         <source>Suggest a ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐铃声</translation>
     </message>
     <message>
         <source>Ringtone length</source>
-        <translation type="unfinished"></translation>
+        <translation>铃声长度</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>A ringtone&apos;s length in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>Open a song first: the ringtone is suggested from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先打开歌曲：将从中推荐铃声。</translation>
     </message>
     <message>
         <source>Finding the ringtone ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找铃声...</translation>
     </message>
     <message>
         <source>No ringtone can be suggested for this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为此文件推荐铃声。</translation>
     </message>
     <message>
         <source>Suggested %1 - %2: %3</source>
         <extracomment>%1 and %2 are the begin and end times, %3 why the part was chosen (&quot;the chorus, heard 3 times, 16 bars at 128 BPM&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>推荐 %1 - %2：%3</translation>
     </message>
     <message>
         <source>Begin Pos: %1</source>
         <extracomment>%1 is the begin marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>起点：%1</translation>
     </message>
     <message>
         <source>End Pos: %1</source>
         <extracomment>%1 is the end marker&apos;s time, 00:01:23 or 00:01:23.456</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>终点：%1</translation>
     </message>
     <message>
         <source>Length: %1</source>
         <extracomment>%1 is the selection&apos;s length, 00:00:30 or 00:00:30.250</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>长度：%1</translation>
     </message>
     <message>
         <source>Current Pos: %1</source>
         <extracomment>%1 is the play cursor&apos;s time, 00:01:23</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>当前位置：%1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Zoom in	Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>放大	Ctrl++</translation>
     </message>
     <message>
         <source>Zoom out	Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小	Ctrl+-</translation>
     </message>
     <message>
         <source>Zoom to fit the file</source>
-        <translation type="unfinished"></translation>
+        <translation>显示整个文件</translation>
     </message>
     <message>
         <source>Normal zoom	Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>正常大小	Ctrl+0</translation>
     </message>
     <message>
         <source>No sound output found: playing silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到声音输出设备：将静音播放。</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名：</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>比特率：</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>声道：</translation>
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>采样率：</translation>
     </message>
     <message>
         <source>Length:</source>
         <extracomment>The open file&apos;s length (label before a file is open)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>时长：</translation>
     </message>
     <message>
         <source>Begin Pos: </source>
-        <translation type="unfinished"></translation>
+        <translation>起点： </translation>
     </message>
     <message>
         <source>End Pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>终点：</translation>
     </message>
     <message>
         <source>Length: </source>
         <extracomment>The selection&apos;s length (label before a file is open; keep the trailing blank)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>长度： </translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Mark start</source>
-        <translation type="unfinished"></translation>
+        <translation>标记起点</translation>
     </message>
     <message>
         <source>Mark end</source>
-        <translation type="unfinished"></translation>
+        <translation>标记终点</translation>
     </message>
     <message>
         <source>Play the selected segment</source>
-        <translation type="unfinished"></translation>
+        <translation>播放选中片段</translation>
     </message>
     <message>
         <source>Extend left</source>
-        <translation type="unfinished"></translation>
+        <translation>向左扩展</translation>
     </message>
     <message>
         <source>Extend right</source>
-        <translation type="unfinished"></translation>
+        <translation>向右扩展</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The link that opens the About dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Current Pos: </source>
-        <translation type="unfinished"></translation>
+        <translation>当前位置： </translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开“%1”：%2</translation>
     </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
     <message>
         <source>No MCI device open</source>
-        <translation type="unfinished"></translation>
+        <translation>未打开播放设备</translation>
     </message>
     <message>
         <source>The specified parameter is out of range for the specified command.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定的参数超出了该命令的有效范围。</translation>
     </message>
     <message>
         <source>Unknown error code</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误代码</translation>
     </message>
 </context>
 <context>
     <name>TimeFieldEditor</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
 </context>
 <context>
@@ -638,29 +639,29 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>The encoder tool was ended by signal %1</source>
         <extracomment>%1 is the signal&apos;s name, as the system gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>编码工具被信号 %1 终止</translation>
     </message>
     <message>
         <source>Only .mp3, .amr, .m4r and .ogg targets can be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只能写入 .mp3、.amr、.m4r 和 .ogg 目标文件：%1</translation>
     </message>
     <message>
         <source>The encoder tool is unavailable: %1 is missing or could be changed by other users.</source>
         <extracomment>%1 is the encoder tool&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>编码工具不可用：%1 不存在，或可能被其他用户修改。</translation>
     </message>
     <message>
         <source>The encoder tool could not be started: %1</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法启动编码工具：%1</translation>
     </message>
     <message>
         <source>The encoder tool failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>编码工具运行失败（退出状态 %1）。</translation>
     </message>
     <message>
         <source>The encoder tool wrote no file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>编码工具未在 %1 写入文件</translation>
     </message>
 </context>
 </TS>

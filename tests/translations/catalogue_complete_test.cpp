@@ -2,8 +2,8 @@
 // update_translations target runs it, into copies of translations/tallowick_<language>.ts;
 // a text it adds is missing from the catalogue, a text it keeps as gone is obsolete there,
 // and a text it leaves unfinished has no translation yet. Every language's catalogue must
-// be up to date with the sources; the languages in kCompleteLanguages must also have every
-// text translated, with the arguments (%1, %n ...) of its English text.
+// be up to date with the sources, and every text translated with the arguments (%1, %n ...)
+// of its English text, but in a language still being translated (kLanguagesInTranslation).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,9 +20,9 @@
 
 namespace {
 
-// The languages whose translators have finished: every text must be translated. A
-// translator who completes a language adds it here.
-const QStringList kCompleteLanguages = {"de", "pt_BR", "pl", "ru"};
+// Languages being translated: added to TranslatedLanguages() with their catalogues, but
+// with texts still unfinished. A language leaves this list once its translator is done.
+const QStringList kLanguagesInTranslation = {};
 
 struct Message {
     QString context;
@@ -179,9 +179,10 @@ TEST_F(CatalogueCompleteTest, EveryCatalogueHoldsTheTextsOfTheSources)
 
 TEST_F(CatalogueCompleteTest, CompleteLanguagesTranslateEveryText)
 {
-    for (const QString& language : kCompleteLanguages) {
+    for (const QString& language : TranslatedLanguages()) {
+        if (kLanguagesInTranslation.contains(language))
+            continue;
         SCOPED_TRACE(language.toStdString());
-        ASSERT_TRUE(TranslatedLanguages().contains(language));
         for (const Message& message : ReadCatalogue(Refreshed(language))) {
             const bool translated = !message.translations.isEmpty() &&
                                     std::none_of(message.translations.begin(), message.translations.end(),
