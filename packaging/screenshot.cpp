@@ -1,5 +1,5 @@
 // tallowick_screenshot: draws the main window as the README shows it and writes it to a
-// PNG file. With an audio file it opens that file the way the user would (the Open
+// PNG file, in the language its environment chooses. With an audio file it opens that file the way the user would (the Open
 // button's command, answered through the dialog seam) before taking the picture.
 //
 //   tallowick_screenshot <output.png> [audio file]
@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/WindowStart.h"
 #include "app/mainunit.h"
 #include "platform/Dialogs.h"
 
@@ -45,7 +46,9 @@ constexpr int kSettleMs = 1500;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tallowick");
+    // As the program starts its window: the language follows the environment
+    // (scripts/screenshot.sh asks for English).
+    PrepareWindowApplication();
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: tallowick_screenshot <output.png> [audio file]\n");
         return 2;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png, the README's picture of the main window with a file opened,
 # and docs/screenshot@2x.png, the same window on a screen at 200 % (QT_SCALE_FACTOR=2),
-# under a virtual X display (xvfb-run). The file is a tone made with ffmpeg.
+# under a virtual X display (xvfb-run). The file is a tone made with ffmpeg. The window
+# speaks English unless TALLOWICK_SCREENSHOT_LANGUAGE names one of its languages ("de").
 #   scripts/screenshot.sh [output.png]     (the 2x picture goes to output@2x.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,7 @@ ffmpeg -hide_banner -loglevel error -f lavfi \
 
 mkdir -p "$(dirname "$output")"
 # The work folder goes into the scratch folder too, and the window gets no sound server.
+export LC_ALL=C.UTF-8 LANGUAGE=${TALLOWICK_SCREENSHOT_LANGUAGE:-en}
 XDG_RUNTIME_DIR="$work" xvfb-run -a -s "-screen 0 1024x768x24" \
   "$build/app/tallowick_screenshot" "$output" "$audio"
 echo "Wrote $output"
