@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QTime>
 
+#include "app/DialogFilter.h"
 #include "app/DialogStart.h"
 #include "app/OpenableFiles.h"
 #include "app/RecentFiles.h"
@@ -42,11 +43,7 @@
 
 namespace {
 
-// The Open dialog's entries: a description (its pattern kept in brackets) and the pattern.
-struct FilterEntry {
-    const char* description;
-    const char* pattern;
-};
+// The Open dialog's entries.
 const FilterEntry kOpenFilterEntries[] = {
     {QT_TRANSLATE_NOOP("TMainForm", "Mp3 Music Files (*.mp3)"), "*.mp3"},
     {QT_TRANSLATE_NOOP("TMainForm", "Wave Files (*.wav)"), "*.wav"},
@@ -58,10 +55,7 @@ const FilterEntry kOpenFilterEntries[] = {
 // every kind of file that the decoder reads.
 QString OpenFilter()
 {
-    QStringList parts;
-    for (const FilterEntry& entry : kOpenFilterEntries)
-        parts << TMainForm::tr(entry.description) << entry.pattern;
-    return parts.join('|') + '|' + AllAudioFilesFilterEntry();
+    return TranslatedFilter(kOpenFilterEntries) + '|' + AllAudioFilesFilterEntry();
 }
 
 constexpr int32_t kMillisecondsPerSecond = 1000;

@@ -1,6 +1,7 @@
 // The Save command: asks for a target and hands the selection to a conversion worker.
 #include <QApplication>
 
+#include "app/DialogFilter.h"
 #include "app/DialogStart.h"
 #include "app/ExportTimes.h"
 #include "app/appDefine.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-// The Save dialog's entries: a description (its pattern kept in brackets) and the pattern.
-struct FilterEntry {
-    const char* description;
-    const char* pattern;
-};
+// The Save dialog's entries.
 const FilterEntry kSaveFilterEntries[] = {
     {QT_TRANSLATE_NOOP("TMainForm", "Mp3 Music File (*.mp3)"), "*.mp3"},
     {QT_TRANSLATE_NOOP("TMainForm", "AMR Ringtone (*.amr)"), "*.amr"},
@@ -41,14 +38,6 @@ const char* const kLongRingtoneQuestion =
     QT_TRANSLATE_NOOP("TMainForm", "iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?");
 // The longest ringtone an iPhone takes.
 constexpr MediaTime kLongestIphoneRingtone = MediaTime::FromSeconds(40);
-
-QString SaveFilter()
-{
-    QStringList parts;
-    for (const FilterEntry& entry : kSaveFilterEntries)
-        parts << TMainForm::tr(entry.description) << entry.pattern;
-    return parts.join('|');
-}
 
 void Notice(QWidget* window, const QString& text)
 {
@@ -77,7 +66,7 @@ void TMainForm::btnSaveClick(QObject*)
     // Paths hold the bytes of their names (platform/FilePathBytes.h); the dialog shows text.
     const QString proposed = SaveDialogStart(FSourceFile, kSaveDefaultExt);
     const auto answer =
-        Dialogs::Current().SaveFile(this, {SaveFilter(), kSaveDefaultExt, false, PathForDisplay(proposed)});
+        Dialogs::Current().SaveFile(this, {TranslatedFilter(kSaveFilterEntries), kSaveDefaultExt, false, PathForDisplay(proposed)});
     if (!answer)
         return;
     const ChosenPath chosen = SaveDialogAnswerPath(answer->path, proposed);
