@@ -11,8 +11,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
+#include <csignal>
+#include <dirent.h>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "analysis/SongAnalysis.h"
@@ -40,6 +43,24 @@ bool Exists(const std::string& path)
 QUrl FileUrlOf(const std::string& path)
 {
     return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
+}
+
+// Whether the process holds the file open: one of its descriptors leads to exactly these bytes.
+bool HoldsOpen(pid_t pid, const std::string& path)
+{
+    const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
+    DIR* descriptors = opendir(folder.c_str());
+    if (!descriptors)
+        return false;
+    bool found = false;
+    while (const dirent* entry = readdir(descriptors)) {
+        char target[4096];
+        const ssize_t length = readlink((folder + "/" + entry->d_name).c_str(), target, sizeof target);
+        if (length > 0 && std::string(target, static_cast<size_t>(length)) == path)
+            found = true;
+    }
+    closedir(descriptors);
+    return found;
 }
 
 class OddFileNameTest : public ::testing::Test {
@@ -172,6 +193,36 @@ TEST_F(OddFileNameTest, TheRingtoneSavedBesideTheSongGetsTheSameBytes)
                                           "default=noprint_wrappers=1:nokey=1",
                                           w.files.file("caf\xE9 song (ringtone).m4r")});
     EXPECT_EQ(title.standardOutput, "caf\xEF\xBF\xBD song (ringtone)\n");
+}
+
+// The program itself, started as a file manager starts it with the song's name on its
+// command line: the player has the very file open, so the name went from main()'s argv to
+// the decoder byte for byte.
+TEST_F(OddFileNameTest, TheProgramOpensTheSongNamedOnItsCommandLine)
+{
+    fixtures::ScratchDir runtime;
+    // Everything the child needs is made before the fork: it only changes folder and runs.
+    std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime.path(),
+                                            "HOME=" + w.files.path(), "PATH=/usr/bin:/bin"};
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string program = TALLOWICK_PATH, name = "caf\xE9 song.mp3";
+    char* argv[] = {program.data(), name.data(), nullptr};
+    const std::string folder = w.files.path();
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) == 0)
+            execve(argv[0], argv, envp.data());
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    const bool opened = WindowFixture::WaitFor([&] { return HoldsOpen(pid, song); });
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(OddFileNameTest, TheRingtoneCommandWritesBesideTheSongUnderTheSameBytes)
