@@ -16,13 +16,6 @@
 
 namespace {
 
-// The local path that a file URL names, as the bytes its percent-encoded path spells
-// (QUrl::toLocalFile would decode them as UTF-8 and lose any other byte).
-QString LocalPathOf(const QUrl& url)
-{
-    return PathFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-}
-
 // The local audio file that a drag carries: exactly one local file URL of a kind the
 // window opens; empty for anything else (text, a remote URL, several files, a picture).
 QString DroppedAudioFile(const QMimeData* data)
@@ -32,7 +25,7 @@ QString DroppedAudioFile(const QMimeData* data)
     const QUrl url = data->urls().first();
     if (!url.isLocalFile())
         return {};
-    const QString path = LocalPathOf(url);
+    const QString path = PathFromFileUrl(url);
     return IsOpenableAudioFile(path) ? path : QString();
 }
 
@@ -46,7 +39,7 @@ void TMainForm::OpenFromArguments(const QStringList& arguments)
     const QString& argument = arguments.first();
     const bool isUrl = argument.startsWith("file:", Qt::CaseInsensitive);
     const QUrl url = isUrl ? QUrl(argument) : QUrl();
-    const QString path = isUrl && url.isLocalFile() ? LocalPathOf(url) : argument;
+    const QString path = isUrl && url.isLocalFile() ? PathFromFileUrl(url) : argument;
     RunHandler([&] { OpenPath(path); });
 }
 

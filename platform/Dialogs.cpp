@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include "platform/FilePathBytes.h"
+
 namespace {
 
 struct FilterEntry {
@@ -125,10 +127,13 @@ private:
         if (!request.confirmOverwrite)
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
         StartAt(dialog, request.initialPath);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedUrls().isEmpty())
             return std::nullopt;
         const int filterIndex = int(filters.indexOf(dialog.selectedNameFilter()));
-        QString path = dialog.selectedFiles().first();
+        // The answer as a URL keeps a name's bytes where the desktop's own dialog gives
+        // them (the XDG portal answers with URLs); selectedFiles() would decode it as UTF-8.
+        const QUrl chosen = dialog.selectedUrls().first();
+        QString path = chosen.isLocalFile() ? PathFromFileUrl(chosen) : dialog.selectedFiles().value(0);
         // A name typed without an extension gets the extension of the selected entry, or
         // the default extension when that entry stands for no single one. This is done
         // here rather than by the dialog's default suffix, which does not follow the entry.

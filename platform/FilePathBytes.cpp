@@ -42,6 +42,11 @@ QString PathFromStdString(const std::string& bytes)
     return PathFromBytes(QByteArray::fromStdString(bytes));
 }
 
+QString PathFromFileUrl(const QUrl& url)
+{
+    return PathFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+}
+
 QByteArray PathToBytes(const QString& path)
 {
     QByteArray bytes;

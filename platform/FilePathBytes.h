@@ -9,11 +9,16 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <string>
 
 // The path for the bytes of a file name; PathToBytes gives the same bytes back, for any bytes.
 QString PathFromBytes(const QByteArray& bytes);
 QString PathFromStdString(const std::string& bytes);
+
+// The local path a file URL names, as the bytes its percent-encoded path spells (QUrl's
+// toLocalFile would decode them as UTF-8 and lose any other byte).
+QString PathFromFileUrl(const QUrl& url);
 
 // The bytes that name the file on disk.
 QByteArray PathToBytes(const QString& path);

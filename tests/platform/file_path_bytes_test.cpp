@@ -62,6 +62,29 @@ TEST(FilePathBytes, EveryByteButNulAloneOrAfterAnAccentGoesToTextAndBack)
     }
 }
 
+// A file URL as a desktop's dialog or a drag gives it: its percent-encoded bytes are the
+// name, whatever they are; a URL of a UTF-8 name made by Qt is the same name.
+TEST(FilePathBytes, FileUrlsGiveTheBytesTheySpell)
+{
+    struct Case {
+        const char* what;
+        QUrl url;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"ISO-8859-1 from a portal", QUrl("file:///m/caf%E9%20song.mp3"), "/m/caf\xE9 song.mp3"},
+        {"UTF-8 spelled in percents", QUrl("file:///m/Caf%C3%A9.mp3"), "/m/Caf\xC3\xA9.mp3"},
+        {"made by Qt from a UTF-8 name", QUrl::fromLocalFile(QString::fromUtf8("/m/Café 歌.mp3")),
+         "/m/Caf\xC3\xA9 \xE6\xAD\x8C.mp3"},
+        {"a percent sign in the name", QUrl::fromLocalFile("/m/100% loud.mp3"), "/m/100% loud.mp3"},
+        {"a hash and a question mark", QUrl::fromLocalFile("/m/#1 hit?.mp3"), "/m/#1 hit?.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PathToBytes(PathFromFileUrl(c.url)), c.bytes);
+    }
+}
+
 TEST(FilePathBytes, CommandLineArgumentsKeepTheirBytes)
 {
     char program[] = "tallowick";
