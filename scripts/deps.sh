@@ -32,6 +32,7 @@ test_packages=(
   weston qt6-wayland                          # a headless Wayland compositor, and Qt's wayland platform plugin
   dpkg-dev desktop-file-utils                 # the Debian package's dependencies (dpkg-shlibdeps), checking its desktop entry
   appstream                                   # appstreamcli: checking the AppStream metainfo for software centres
+  qt6-xdgdesktopportal-platformtheme dbus     # Qt's desktop portal theme and dbus-daemon: the Open dialog through a fake portal
 )
 
 bench_packages=(
