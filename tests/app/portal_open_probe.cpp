@@ -7,6 +7,7 @@
 //   label, hint the file name label's caption and hint
 //   sample_rate, bitrate, strip_width, mode   the song's properties as the window shows them
 //   message     the text of any message box (answered with its escape button, never shown)
+//               or of the error the Open command ended with
 //
 //   portal_open_probe <settings folder>
 #include <QApplication>
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
         try {
             form.btnOpenClick(form.btnOpen);
         } catch (const std::exception& error) {
-            // The program's event loop turns these into a message box; this one prints it.
+            // An open that fails throws its message for the window to show; it is printed here.
             Print("message", QString::fromUtf8(error.what()));
         }
         Print("source", QString::fromLatin1(PathToBytes(form.FSourceFile).toHex()));
