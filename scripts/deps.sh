@@ -15,12 +15,10 @@ build_packages=(
   libmpg123-dev libsndfile1-dev libsoxr-dev   # the encoder tool's common path: MP3, WAV/FLAC decoding, resampling
   libmp3lame-dev libopencore-amrnb-dev        # the encoder tool's common path: MP3 and AMR-NB encoding
   fonts-dejavu-core                           # the sans-serif font of the skin
-  qt6-tools-dev qt6-l10n-tools                # Qt Linguist's lrelease: the translations, compiled at build time
-  fonts-wqy-microhei                          # WenQuanYi Micro Hei: Chinese and Japanese texts drawn into the skin at build time
   libfftw3-dev                                # FFTW: the spectra of the song's hook finder
   qt6-tools-dev qt6-l10n-tools                # Qt Linguist's CMake functions, lupdate and lrelease: the window's translations
   qt6-translations-l10n                       # Qt's own texts (file dialogs' buttons, key names) in the window's language
-  fonts-wqy-microhei                          # Chinese and Japanese glyphs for the window in those languages
+  fonts-wqy-microhei                          # Chinese and Japanese glyphs: the skin's texts drawn at build time, the window's labels
 )
 test_packages=(
   libgtest-dev libgmock-dev                   # GoogleTest
