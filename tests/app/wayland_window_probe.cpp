@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <functional>
 
@@ -107,5 +108,9 @@ int main(int argc, char** argv)
     });
     app.exec();
     Report(!timedOut && !MainForm.isVisible(), "the close button closes the window and ends the program");
-    return g_failures == 0 ? 0 : 1;
+    // The checks are done. Qt 6.4's Wayland client can deadlock while it tears its display
+    // down after main() (its event thread waits in wl_display_read_events for a read the
+    // main thread prepared), seen on a loaded machine: the probe ends here instead.
+    std::fflush(stdout);
+    std::_Exit(g_failures == 0 ? 0 : 1);
 }
