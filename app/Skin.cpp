@@ -6,7 +6,9 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
+#include <QResource>
 #include <QScrollArea>
+#include <QSet>
 #include <future>
 #include <map>
 
@@ -38,6 +40,18 @@ QString g_skinLanguage;
 void SetSkinLanguage(const QString& language)
 {
     g_skinLanguage = language;
+    if (language.isEmpty())
+        return;
+    // The language's pictures are a bundle of their own in the program, registered only
+    // for the language the window speaks: every registered bundle is searched at each
+    // lookup, and each search brings a part of its pictures into memory.
+    static QSet<QString> registered;
+    if (registered.contains(language))
+        return;
+    const QResource bundle(QStringLiteral(":/skin-languages/%1.rcc").arg(language));
+    if (bundle.isValid() && bundle.compressionAlgorithm() == QResource::NoCompression &&
+        QResource::registerResource(bundle.data()))
+        registered.insert(language);
 }
 
 QString SkinPicturePath(const QString& fileName)

@@ -1,6 +1,5 @@
 #include "platform/UiLanguage.h"
 
-#include <QRegularExpression>
 #include <cstdlib>
 
 namespace {
@@ -8,9 +7,11 @@ namespace {
 // "de_DE.UTF-8@euro" -> "de_DE".
 QString WithoutCodesetAndModifier(QString name)
 {
-    const int cut = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (cut >= 0)
-        name.truncate(cut);
+    for (const QChar mark : {QLatin1Char('.'), QLatin1Char('@')}) {
+        const int cut = name.indexOf(mark);
+        if (cut >= 0)
+            name.truncate(cut);
+    }
     return name.trimmed();
 }
 
