@@ -1,11 +1,11 @@
 #include "platform/MainThread.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include "platform/MainLoopWakeUp.h"
 
@@ -17,18 +17,57 @@ namespace {
 // inside modal dialogs.
 class MainThreadCalls {
 public:
-    MainThreadCalls() : wakeUp_([this] { RunWaitingCalls(); }) {}
+    MainThreadCalls() : mainThread_(std::this_thread::get_id()), wakeUp_([this] { RunWaitingCalls(); }) {}
+
+    bool OnMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
     void Run(const std::function<void()>& function)
     {
         Call call{function};
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            if (closed_)
+                return;
             waiting_.push_back(&call);
         }
+        changed_.notify_all();
         MainLoopWakeUp::Signal(wakeUp_.handle());
         std::unique_lock<std::mutex> lock(mutex_);
-        finished_.wait(lock, [&call] { return call.done; });
+        changed_.wait(lock, [&call] { return call.done; });
+    }
+
+    void RunUntil(const std::function<bool()>& done)
+    {
+        for (;;) {
+            RunWaitingCalls();
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [&] { return !waiting_.empty() || done(); });
+            if (waiting_.empty())
+                return;
+        }
+    }
+
+    void Wake()
+    {
+        // Taken and let go, so that a wait that has just found done() false is already
+        // waiting when the notice comes.
+        { std::lock_guard<std::mutex> lock(mutex_); }
+        changed_.notify_all();
+    }
+
+    // The application object is going: the calls waiting now and all later ones end
+    // without running.
+    void Close()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            closed_ = true;
+            for (Call* call : waiting_)
+                call->done = true;
+            waiting_.clear();
+        }
+        changed_.notify_all();
+        wakeUp_.Stop();
     }
 
 private:
@@ -53,33 +92,62 @@ private:
                 std::lock_guard<std::mutex> lock(mutex_);
                 call->done = true;
             }
-            finished_.notify_all();
+            changed_.notify_all();
         }
     }
 
+    const std::thread::id mainThread_;
     MainLoopWakeUp wakeUp_;
     std::mutex mutex_;
-    std::condition_variable finished_;
+    // A call queued or done, or a waiting main thread's condition changed.
+    std::condition_variable changed_;
     std::deque<Call*> waiting_;
+    bool closed_ = false;
 };
 
 // Made on the main thread and kept until the process ends, so that a worker never
-// reaches something that the window's destruction has freed.
+// reaches something that the window's destruction has freed; closed when the
+// application object goes.
 std::atomic<MainThreadCalls*> calls{nullptr};
+
+void CloseMainThreadCalls()
+{
+    if (MainThreadCalls* current = calls.load())
+        current->Close();
+    // A later application object prepares calls of its own.
+    calls.store(nullptr);
+}
 
 }  // namespace
 
 void PrepareMainThreadCalls()
 {
-    if (!calls.load())
-        calls.store(new MainThreadCalls);
+    if (calls.load())
+        return;
+    calls.store(new MainThreadCalls);
+    qAddPostRoutine(CloseMainThreadCalls);
 }
 
 void RunOnMainThread(const std::function<void()>& function)
 {
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    MainThreadCalls* current = calls.load();
+    if (!current)
+        return;
+    if (current->OnMainThread()) {
         function();
         return;
     }
-    calls.load()->Run(function);
+    current->Run(function);
+}
+
+void RunMainThreadCallsUntil(const std::function<bool()>& done)
+{
+    if (MainThreadCalls* current = calls.load())
+        current->RunUntil(done);
+}
+
+void WakeMainThreadWait()
+{
+    if (MainThreadCalls* current = calls.load())
+        current->Wake();
 }

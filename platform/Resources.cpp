@@ -67,9 +67,20 @@ bool FileHoldsContents(const std::string& path, const QByteArray& bytes, mode_t 
 
 bool ReplaceFileContents(const std::string& path, const QByteArray& bytes, mode_t mode, bool syncToDisk)
 {
+    return WriteFileContents(path, bytes, mode, syncToDisk) == 0;
+}
+
+int WriteFileContents(const std::string& path, const QByteArray& bytes, mode_t mode, bool syncToDisk)
+{
     base::AtomicFileWriter::Options options;
     options.syncToDisk = syncToDisk;
     base::AtomicFileWriter writer(path, options);
-    return writer.Open() == 0 && writer.Write(bytes.constData(), std::size_t(bytes.size())) == 0 &&
-           writer.Flush(mode) == 0 && writer.Replace() == 0;
+    int error = writer.Open();
+    if (error == 0)
+        error = writer.Write(bytes.constData(), std::size_t(bytes.size()));
+    if (error == 0)
+        error = writer.Flush(mode);
+    if (error == 0)
+        error = writer.Replace();
+    return error;
 }

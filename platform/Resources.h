@@ -23,3 +23,6 @@ bool FileHoldsContents(const std::string& path, const QByteArray& bytes, mode_t 
 // Unless syncToDisk, it does not wait for the file to reach the disk (for a file that is
 // written anew before every use). Returns whether the file was replaced.
 bool ReplaceFileContents(const std::string& path, const QByteArray& bytes, mode_t mode, bool syncToDisk = true);
+// The same, returning 0 when the file was replaced, or the errno of the step that failed
+// (ENOSPC for a full disk).
+int WriteFileContents(const std::string& path, const QByteArray& bytes, mode_t mode, bool syncToDisk = true);
