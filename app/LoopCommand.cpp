@@ -64,7 +64,7 @@ void TMainForm::LoopSelectionClick(QObject*)
     }
     if (MediaPlayer1->Mode() == TMediaPlayer::ModePlaying)
         MediaPlayer1->Stop();
-    loopPreview_->Start({FSourceFile, begin, end, ChosenExportOptions(), WorkDir, WorkDirTrusted});
+    loopPreview_->Start({FSourceFile, begin, end, ChosenExportOptions(), WorkDir, WorkDirTrusted, ToolWriteError});
 }
 
 void TMainForm::StopLoop()

@@ -4,6 +4,8 @@
 #include <QTemporaryFile>
 
 #include "audio/MediaPlayer.h"
+#include "platform/FilePathBytes.h"
+#include "platform/RunFolder.h"
 
 const char* const kLoopPreparingStatus = QT_TRANSLATE_NOOP("LoopPreview", "Preparing the loop ...");
 const char* const kLoopPlayingStatus = QT_TRANSLATE_NOOP("LoopPreview", "Looping the selection: Escape stops.");
@@ -14,7 +16,7 @@ namespace {
 
 // How often the cursor follows the loop: often enough to glide.
 constexpr int kCursorIntervalMs = 40;
-// The preview file's name in the work folder; the X's make it unique.
+// The preview file's name in the run's folder; the X's make it unique.
 const char* const kPreviewFileTemplate = "loop-XXXXXX.wav";
 
 // A new, empty file of this user's own in folder for the preview; empty when none can be made.
@@ -40,11 +42,20 @@ LoopPreview::~LoopPreview()
     Release();
 }
 
+void LoopPreview::RemoveAbandonedPreviews(const QString& workDir)
+{
+    RemoveAbandonedRunFolders(PathToStdString(workDir));
+}
+
 void LoopPreview::Start(const LoopRequest& request)
 {
     Release();
     // Nothing is written into a work folder that others could change.
-    previewFile_ = request.workDirTrusted ? MakePreviewFile(request.workDir) : QString();
+    if (request.workDirTrusted && !runFolder_)
+        runFolder_ = std::make_unique<RunFolder>(PathToStdString(request.workDir));
+    previewFile_ = request.workDirTrusted && runFolder_->valid()
+                       ? MakePreviewFile(PathFromStdString(runFolder_->path()))
+                       : QString();
     if (previewFile_.isEmpty()) {
         //: The reason after "The selection cannot be looped:"; %1 is a folder
         Fail(tr("the work folder %1 cannot take the preview.").arg(request.workDir));
@@ -53,7 +64,7 @@ void LoopPreview::Start(const LoopRequest& request)
     begin_ = request.begin;
     render_ = std::make_unique<PreviewRender>(PreviewRequest{request.source, request.begin, request.end - request.begin,
                                                              request.options, previewFile_, request.workDir,
-                                                             request.workDirTrusted});
+                                                             request.workDirTrusted, request.toolWriteError});
     toolArguments_ = render_->Command().arguments;
     connect(render_.get(), &PreviewRender::Finished, this, &LoopPreview::RenderFinished);
     state_ = State::Rendering;

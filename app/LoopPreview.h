@@ -6,7 +6,9 @@
 // no gap between passes. While it loops, CursorMoved tells the song's time that is heard,
 // several times a second; StatusChanged tells what happens in a short text, and why it
 // failed where it did. Stop (or the object's end) ends the tool or the playback and
-// removes the preview file.
+// removes the preview file. The preview files lie in a folder of this run's own in the
+// work folder (platform/RunFolder.h), which goes with the object; what a killed run left
+// there is removed by the next start (RemoveAbandonedPreviews).
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include "export/CommandLine.h"
 #include "export/PreviewRender.h"
 
+class RunFolder;
 class TMediaPlayer;
 
 struct LoopRequest {
@@ -25,6 +28,7 @@ struct LoopRequest {
     ExportOptions options;
     QString workDir;              // the work folder holding the tool, ending in "/"
     bool workDirTrusted = false;  // whether the folder passed the private-folder checks
+    int toolWriteError = 0;       // the errno with which writing the tool there failed; 0 if it did not
 };
 
 // The status texts in English; the status bar shows them in the window's language.
@@ -38,6 +42,10 @@ class LoopPreview : public QObject {
 public:
     explicit LoopPreview(QObject* parent = nullptr);
     ~LoopPreview() override;
+
+    // Removes the previews in workDir (a trusted work folder) that runs which have ended
+    // left behind; those of running instances stay.
+    static void RemoveAbandonedPreviews(const QString& workDir);
 
     // Stops any loop, then renders and loops the request's selection (begin before end).
     void Start(const LoopRequest& request);
@@ -65,6 +73,7 @@ private:
     void Release();
     void Fail(const QString& reason);
 
+    std::unique_ptr<RunFolder> runFolder_;   // made for the first loop
     std::unique_ptr<TMediaPlayer> player_;
     std::unique_ptr<PreviewRender> render_;
     QTimer cursorTimer_;

@@ -34,6 +34,8 @@ const char* const kReplacesSourceNotice =
 const char* const kWrongExtensionNotice = QT_TRANSLATE_NOOP("TMainForm",
                                                             "Only .mp3, .amr, .m4r and .ogg files can be written. "
                                                             "Please choose a name ending in .mp3, .amr, .m4r or .ogg.");
+const char* const kStopExportQuestion =
+    QT_TRANSLATE_NOOP("TMainForm", "A ringtone is still being converted. Stop the conversion and close the window?");
 const char* const kLongRingtoneQuestion =
     QT_TRANSLATE_NOOP("TMainForm", "iPhone ringtones can be at most 40 seconds long. Save the first 40 seconds?");
 // The longest ringtone an iPhone takes.
@@ -111,12 +113,29 @@ void TMainForm::btnSaveClick(QObject*)
     FCutInfo.tags = HasExtension(target, ".m4r") || HasExtension(target, ".ogg")
                         ? RingtoneTags(target, MediaPlayer1->Artist())
                         : ExportTags{};
+    // The worker of the last export has ended (the flag is clear); it is let go first.
+    conversion_.reset();
     // The flag is set before the worker exists, so that it can never be cleared first.
     IsConverting = true;
     try {
-        TCutMp3Thread::Start(FCutInfo, {WorkDir, WorkDirTrusted, &IsConverting, this, sb_status});
+        conversion_ = std::make_unique<TCutMp3Thread>(
+            FCutInfo, ConversionSetup{WorkDir, WorkDirTrusted, ToolWriteError, &IsConverting, this, sb_status});
     } catch (...) {
         IsConverting = false;
         throw;
     }
+}
+
+bool TMainForm::AgreeToStopExport()
+{
+    if (!conversion_ || !conversion_->Converting())
+        return true;
+    return Dialogs::Current().Message(this, QApplication::applicationDisplayName(), tr(kStopExportQuestion),
+                                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TMainForm::StopExport()
+{
+    // Ends the tool, which then leaves no target, and waits for the worker.
+    conversion_.reset();
 }

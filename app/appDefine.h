@@ -13,6 +13,9 @@ extern QString WorkDir;
 // Whether WorkDir passed the private-folder checks; nothing is written into or run
 // from a folder that did not.
 extern bool WorkDirTrusted;
+// The errno with which writing the encoder tool into WorkDir failed at start-up (ENOSPC
+// on a full disk), so that an export that finds no tool names the cause; 0 otherwise.
+extern int ToolWriteError;
 // True while an export worker exists: set by the window when it starts one, cleared by
 // the worker on its own thread when it ends.
 extern std::atomic<bool> IsConverting;

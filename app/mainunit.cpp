@@ -8,6 +8,7 @@
 
 #include "app/Skin.h"
 #include "app/CutPointFinder.h"
+#include "app/LoopPreview.h"
 #include "app/MarkerDrag.h"
 #include "app/SelectionTimeEditing.h"
 #include "app/appDefine.h"
@@ -63,6 +64,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 
 TMainForm::~TMainForm()
 {
+    // No export outlives the window: its tool is ended and its worker waited for while
+    // the status label it writes still exists.
+    StopExport();
     // The strip goes before the controls do; its view lets go of it first.
     imgWave->SetStrip(nullptr);
 }
@@ -216,6 +220,9 @@ void TMainForm::FormCreate(QObject*)
     IsConverting = false;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);
     ExtractTools();
+    // The previews that runs killed earlier left behind go; those of running windows stay.
+    if (WorkDirTrusted)
+        LoopPreview::RemoveAbandonedPreviews(WorkDir);
 }
 
 void TMainForm::ExtractTools()
@@ -244,6 +251,7 @@ void TMainForm::FormClose(QObject*)
     StopSongAnalysis();
     spanLoader_->SetFile({});
     StopLoop();
+    StopExport();
     Timer2->stop();
     imgWave->SetStrip(nullptr);
     levelWave_.reset();
@@ -266,6 +274,11 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // An export in progress is stopped only when the user agrees; else the window stays.
+    if (!AgreeToStopExport()) {
+        event->ignore();
+        return;
+    }
     FormClose(this);
     event->accept();
 }

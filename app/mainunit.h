@@ -193,6 +193,11 @@ public:
 
     // Export (SaveCommand.cpp).
     void btnSaveClick(QObject* Sender);
+    // While the encoder tool is at work, asks whether to stop the export and close the
+    // window; true when nothing runs or the answer is Yes.
+    bool AgreeToStopExport();
+    // Stops an export that still runs (its tool leaves no target) and waits for its worker.
+    void StopExport();
     // The Save button's context menu: fades and loudness, kept in the settings (SaveOptionsMenu.cpp).
     QAction* actFadeInOut = nullptr;
     QAction* actMakeLoud = nullptr;
@@ -265,6 +270,8 @@ private:
     std::unique_ptr<SongAnalysis> songAnalysis_;
     SelectionHistory selectionHistory_;
     LoopPreview* loopPreview_ = nullptr;   // a child of the window
+    // The worker of the latest export, until the next export or the window's end.
+    std::unique_ptr<TCutMp3Thread> conversion_;
     int ringtoneSeconds_ = 30;
     std::size_t nextSuggestion_ = 0;   // the candidate the next suggestion offers
     bool suggestionWanted_ = false;    // a suggestion waits for the analysis

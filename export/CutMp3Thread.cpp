@@ -1,7 +1,6 @@
 #include "export/CutMp3Thread.h"
 
 #include <QApplication>
-#include <thread>
 
 #include "export/ToolExport.h"
 #include "platform/Dialogs.h"
@@ -40,29 +39,37 @@ TCutMp3ThreadInfo OwnCopy(const TCutMp3ThreadInfo& info)
 
 }  // namespace
 
-void TCutMp3Thread::Start(const TCutMp3ThreadInfo& info, const ConversionSetup& setup)
-{
-    PrepareMainThreadCalls();
-    auto* worker = new TCutMp3Thread(info, setup);
-    std::thread([worker] {
-        worker->Execute();
-        delete worker;
-    }).detach();
-}
-
 TCutMp3Thread::TCutMp3Thread(const TCutMp3ThreadInfo& info, const ConversionSetup& setup)
     : FInfo(OwnCopy(info)),
       workDir_(OwnCopy(setup.workDir)),
       workDirTrusted_(setup.workDirTrusted),
+      toolWriteError_(setup.toolWriteError),
       busy_(setup.busy),
-      link_(new WindowLink{setup.window, setup.statusLabel})
+      window_(setup.window),
+      statusLabel_(setup.statusLabel)
 {
+    PrepareMainThreadCalls();
+    thread_ = std::thread([this] {
+        Execute();
+        // The flag is cleared on the worker's thread as its last step; the window's wait
+        // looks again once it has.
+        if (busy_)
+            *busy_ = false;
+        ended_ = true;
+        WakeMainThreadWait();
+    });
 }
 
 TCutMp3Thread::~TCutMp3Thread()
 {
-    if (busy_)
-        *busy_ = false;
+    Stop();
+    RunMainThreadCallsUntil([this] { return ended_.load(); });
+    thread_.join();
+}
+
+void TCutMp3Thread::Stop()
+{
+    stop_.Stop();
 }
 
 void TCutMp3Thread::Execute()
@@ -72,6 +79,10 @@ void TCutMp3Thread::Execute()
     FStatus = Translated(kGeneratingStatus).arg(PathForDisplay(FInfo.TargetFile));
     UpdateStatus();
     const QString failure = Convert();
+    converted_ = true;
+    // A stopped export ends without a word: the window that stopped it is closing.
+    if (stop_.Stopped())
+        return;
     if (failure.isEmpty()) {
         FStatus = Translated(kCompletedStatus);
         UpdateStatus();
@@ -81,7 +92,6 @@ void TCutMp3Thread::Execute()
         UpdateStatus();
         ShowFailure(failure);
     }
-    RunOnMainThread([this] { delete link_; });
 }
 
 QString TCutMp3Thread::Convert()
@@ -97,29 +107,32 @@ QString TCutMp3Thread::Convert()
     const auto showProgress = [&](int percent) {
         if (percent == shownPercent)
             return;
+        if (stop_.Stopped())
+            return;
         shownPercent = percent;
         FStatus = progress.arg(PathForDisplay(FInfo.TargetFile), QString::number(percent));
         UpdateStatus();
     };
     // A reason that names a path shows its odd bytes as U+FFFD.
-    return QString::fromStdString(RunExport(request, workDir_.toStdString(), workDirTrusted_, showProgress));
+    return QString::fromStdString(
+        RunExport(request, workDir_.toStdString(), workDirTrusted_, showProgress, &stop_, toolWriteError_));
 }
 
 void TCutMp3Thread::UpdateStatus()
 {
     RunOnMainThread([this] {
-        if (link_->statusLabel)
-            link_->statusLabel->SetCaption(OwnCopy(FStatus));
+        if (statusLabel_)
+            statusLabel_->SetCaption(OwnCopy(FStatus));
     });
 }
 
 void TCutMp3Thread::ShowResult()
 {
     RunOnMainThread([this] {
-        if (!link_->window)
+        if (!window_)
             return;
         //: The caption of the question after an export
-        const auto answer = Dialogs::Current().Message(link_->window, QCoreApplication::translate("Export", "Confirm"),
+        const auto answer = Dialogs::Current().Message(window_, QCoreApplication::translate("Export", "Confirm"),
                                                         Translated(kOpenFolderQuestion),
                                                         QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes)
@@ -130,8 +143,8 @@ void TCutMp3Thread::ShowResult()
 void TCutMp3Thread::ShowFailure(const QString& reason)
 {
     RunOnMainThread([this, &reason] {
-        if (link_->window)
-            Dialogs::Current().Message(link_->window, QApplication::applicationDisplayName(), OwnCopy(reason),
+        if (window_)
+            Dialogs::Current().Message(window_, QApplication::applicationDisplayName(), OwnCopy(reason),
                                         QMessageBox::Critical, QMessageBox::Ok);
     });
 }

@@ -2,12 +2,15 @@
 // The conversion worker: runs the encoder tool once for one export request on a thread
 // of its own, reports its progress in the window's status label ("Generating <target> ...",
 // followed by the percentage that the tool reports), and ends with the final question (or
-// the reason the export failed). It frees itself when done.
+// the reason the export failed). The window owns it: destroying it stops a tool that still
+// runs and waits for the thread, so that neither outlives the window.
 #include <QPointer>
 #include <QString>
 #include <atomic>
+#include <thread>
 
 #include "export/CommandLine.h"
+#include "export/RunAndWait.h"
 
 class QWidget;
 class TLabel;
@@ -32,6 +35,7 @@ extern const char* const kOpenFolderQuestion;
 struct ConversionSetup {
     QString workDir;              // the work folder holding the tool, ending in "/"
     bool workDirTrusted = false;  // whether the folder passed the private-folder checks
+    int toolWriteError = 0;       // the errno with which writing the tool there failed; 0 if it did not
     // Set by the caller before it starts the worker; the worker clears it when it ends.
     std::atomic<bool>* busy = nullptr;
     // The window and its status label; touched on the main thread only, and not at all
@@ -42,13 +46,22 @@ struct ConversionSetup {
 
 class TCutMp3Thread {
 public:
-    // Copies the request and the setup and starts the worker at once.
-    static void Start(const TCutMp3ThreadInfo& info, const ConversionSetup& setup);
+    // Copies the request and the setup and starts the worker at once. On the main thread.
+    TCutMp3Thread(const TCutMp3ThreadInfo& info, const ConversionSetup& setup);
+    // Stops the export (Stop) and waits for the worker's end, running meanwhile the calls
+    // it makes to the main thread. On the main thread.
+    ~TCutMp3Thread();
+    TCutMp3Thread(const TCutMp3Thread&) = delete;
+    TCutMp3Thread& operator=(const TCutMp3Thread&) = delete;
 
-    ~TCutMp3Thread();   // clears the busy flag, on the worker thread
+    // Ends the encoder tool if it still runs; the tool then leaves no target. The worker
+    // ends without another word: no status, no question.
+    void Stop();
+    // Whether the encoder tool is still at work (the worker has not yet come to its final
+    // status and question).
+    bool Converting() const { return !converted_; }
 
 private:
-    TCutMp3Thread(const TCutMp3ThreadInfo& info, const ConversionSetup& setup);
     void Execute();
     void UpdateStatus();
     void ShowResult();
@@ -56,17 +69,18 @@ private:
     // Runs the tool; returns the reason of a failure, or an empty text on success.
     QString Convert();
 
-    // The window and its status label, guarded against their destruction. The guards are
-    // made, read and freed on the main thread only.
-    struct WindowLink {
-        QPointer<QWidget> window;
-        QPointer<TLabel> statusLabel;
-    };
-
     QString FStatus;
     TCutMp3ThreadInfo FInfo;
     QString workDir_;
     bool workDirTrusted_;
+    int toolWriteError_;
     std::atomic<bool>* busy_;
-    WindowLink* link_;
+    // The window and its status label, guarded against their destruction; read on the
+    // main thread only.
+    QPointer<QWidget> window_;
+    QPointer<TLabel> statusLabel_;
+    ToolStop stop_;
+    std::atomic<bool> converted_{false};
+    std::atomic<bool> ended_{false};
+    std::thread thread_;
 };

@@ -1,5 +1,7 @@
 #include "export/PreviewRender.h"
 
+#include <cstring>
+
 #include "export/ToolText.h"
 #include "platform/FilePathBytes.h"
 #include "platform/PrivateFolder.h"
@@ -20,8 +22,9 @@ PreviewRender::PreviewRender(const PreviewRequest& request, QObject* parent)
     // The worker is handed plain copies; it touches nothing of the object but its stop,
     // its (unchanging) command line and the outcome under its lock.
     worker_ = std::thread([this, workDir = PathToStdString(request.workDir),
-                           trusted = request.workDirTrusted, wakeUp = wakeUp_.handle()] {
-        std::string failure = Render(workDir, trusted);
+                           trusted = request.workDirTrusted, writeError = request.toolWriteError,
+                           wakeUp = wakeUp_.handle()] {
+        std::string failure = Render(workDir, trusted, writeError);
         {
             const std::lock_guard<std::mutex> lock(outcomeLock_);
             outcome_ = std::move(failure);
@@ -48,9 +51,15 @@ PreviewRender::~PreviewRender()
     wakeUp_.Stop();
 }
 
-std::string PreviewRender::Render(const std::string& workDir, bool workDirTrusted)
+std::string PreviewRender::Render(const std::string& workDir, bool workDirTrusted, int toolWriteError)
 {
     const auto tool = workDirTrusted ? OpenPrivateProgram(workDir, kToolFileName) : std::nullopt;
+    if (!tool && toolWriteError != 0)
+        //: The reason after "The selection cannot be looped:"; %1 is the encoder tool's path, %2 the system's reason ("No space left on device")
+        return ToolText(kContext,
+                        QT_TRANSLATE_NOOP("PreviewRender",
+                                          "the encoder tool is unavailable: it could not be written to %1 (%2)."),
+                        workDir + kToolFileName, std::strerror(toolWriteError));
     if (!tool)
         //: The reason after "The selection cannot be looped:"; %1 is the encoder tool's path
         return ToolText(kContext,

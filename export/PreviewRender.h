@@ -25,6 +25,7 @@ struct PreviewRequest {
     QString target;               // the preview file to write
     QString workDir;              // the work folder holding the tool, ending in "/"
     bool workDirTrusted = false;  // whether the folder passed the private-folder checks
+    int toolWriteError = 0;       // the errno with which writing the tool there failed; 0 if it did not
 };
 
 class PreviewRender : public QObject {
@@ -46,7 +47,7 @@ signals:
 
 private:
     // Runs the tool; returns the reason of a failure, or an empty text on success.
-    std::string Render(const std::string& workDir, bool workDirTrusted);
+    std::string Render(const std::string& workDir, bool workDirTrusted, int toolWriteError);
     // On the main thread, once the worker has put its outcome aside: tells it.
     void TakeOutcome();
 

@@ -1,5 +1,6 @@
 #include "export/ToolExport.h"
 
+#include <cstring>
 #include <optional>
 #include <sys/stat.h>
 
@@ -46,13 +47,19 @@ bool WrittenSince(const std::string& path, const std::optional<FileStamp>& befor
 }  // namespace
 
 std::string RunExport(const ExportRequest& request, const std::string& workDir, bool workDirTrusted,
-                      const std::function<void(int percent)>& onProgress)
+                      const std::function<void(int percent)>& onProgress, ToolStop* stop, int toolWriteError)
 {
     const char* commandTemplate = CommandTemplateFor(request.target);
     if (!commandTemplate)
         return ToolText(kContext, QT_TRANSLATE_NOOP("ToolExport", "Only .mp3, .amr, .m4r and .ogg targets can be written: %1"),
                         request.target);
     const auto tool = workDirTrusted ? OpenPrivateProgram(workDir, kToolFileName) : std::nullopt;
+    if (!tool && toolWriteError != 0)
+        //: %1 is the encoder tool's path, %2 the system's reason ("No space left on device")
+        return ToolText(kContext,
+                        QT_TRANSLATE_NOOP("ToolExport",
+                                          "The encoder tool is unavailable: it could not be written to %1 (%2)."),
+                        workDir + kToolFileName, std::strerror(toolWriteError));
     if (!tool)
         //: %1 is the encoder tool's path
         return ToolText(kContext,
@@ -62,7 +69,7 @@ std::string RunExport(const ExportRequest& request, const std::string& workDir, 
     const ToolCommandLine command = FillCommandTemplate(commandTemplate, request.source, request.startTime,
                                                         request.cutLength, request.target, request.options, request.tags);
     const auto before = StampOf(request.target);
-    const RunResult run = RunAndWait(tool->program.get(), command.arguments, tool->folder.get(), onProgress);
+    const RunResult run = RunAndWait(tool->program.get(), command.arguments, tool->folder.get(), onProgress, stop);
     if (!run.started)
         //: %1 is the system's reason
         return ToolText(kContext, QT_TRANSLATE_NOOP("ToolExport", "The encoder tool could not be started: %1"), run.message);

@@ -2,11 +2,19 @@
 
 #include <QCoreApplication>
 
-std::string ToolText(const char* context, const char* text, const std::string& argument)
+std::string ToolText(const char* context, const char* text, const std::string& argument, const std::string& second)
 {
-    std::string told = QCoreApplication::translate(context, text).toStdString();
-    const std::size_t at = told.find("%1");
-    if (at != std::string::npos)
-        told.replace(at, 2, argument);
-    return told;
+    const std::string told = QCoreApplication::translate(context, text).toStdString();
+    // Each marker is put in once, where the translation has it; an argument that itself
+    // holds "%2" is left as it is.
+    std::string filled;
+    for (std::size_t at = 0; at < told.size(); ++at) {
+        if (told[at] == '%' && at + 1 < told.size() && (told[at + 1] == '1' || told[at + 1] == '2')) {
+            filled += told[at + 1] == '1' ? argument : second;
+            ++at;
+        } else {
+            filled += told[at];
+        }
+    }
+    return filled;
 }

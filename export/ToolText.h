@@ -6,5 +6,6 @@
 #include <string>
 
 // The translation of text (marked with QT_TRANSLATE_NOOP(context, ...)) with its "%1"
-// replaced by argument.
-std::string ToolText(const char* context, const char* text, const std::string& argument = {});
+// replaced by argument and its "%2" by second.
+std::string ToolText(const char* context, const char* text, const std::string& argument = {},
+                     const std::string& second = {});

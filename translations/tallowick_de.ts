@@ -170,6 +170,11 @@
         <source>the encoder tool failed (exit status %1).</source>
         <translation>der Encoder ist fehlgeschlagen (Exit-Status %1).</translation>
     </message>
+    <message>
+        <source>the encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>der Encoder ist nicht verfügbar: Er konnte nicht nach %1 geschrieben werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>SelectionEdits</name>
@@ -614,6 +619,10 @@ und speichert sie als MP3 oder AMR.</translation>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
+        <translation>Ein Klingelton wird noch umgewandelt. Umwandlung abbrechen und das Fenster schließen?</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -665,6 +674,11 @@ und speichert sie als MP3 oder AMR.</translation>
     <message>
         <source>The encoder tool wrote no file at %1</source>
         <translation>Der Encoder hat keine Datei unter %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>The encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>%1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>Der Encoder ist nicht verfügbar: Er konnte nicht nach %1 geschrieben werden (%2).</translation>
     </message>
 </context>
 </TS>

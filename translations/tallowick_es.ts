@@ -170,6 +170,11 @@
         <source>the encoder tool failed (exit status %1).</source>
         <translation>el codificador falló (estado de salida %1).</translation>
     </message>
+    <message>
+        <source>the encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>el codificador no está disponible: no se pudo escribir en %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>SelectionEdits</name>
@@ -614,6 +619,10 @@ y los guarda como MP3 o AMR.</translation>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
         <translation>No se puede abrir «%1»: %2</translation>
     </message>
+    <message>
+        <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
+        <translation>Todavía se está convirtiendo un tono de llamada. ¿Detener la conversión y cerrar la ventana?</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -665,6 +674,11 @@ y los guarda como MP3 o AMR.</translation>
     <message>
         <source>The encoder tool wrote no file at %1</source>
         <translation>El codificador no escribió ningún archivo en %1</translation>
+    </message>
+    <message>
+        <source>The encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>%1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>El codificador no está disponible: no se pudo escribir en %1 (%2).</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,11 @@
         <source>the encoder tool failed (exit status %1).</source>
         <translation>l’encodeur a échoué (code de sortie %1).</translation>
     </message>
+    <message>
+        <source>the encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>l’encodeur n’est pas disponible : il n’a pas pu être écrit dans %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>SelectionEdits</name>
@@ -614,6 +619,10 @@ et les enregistre en MP3 ou AMR.</translation>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
         <translation>Impossible d’ouvrir « %1 » : %2</translation>
     </message>
+    <message>
+        <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
+        <translation>Une sonnerie est encore en cours de conversion. Arrêter la conversion et fermer la fenêtre ?</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -665,6 +674,11 @@ et les enregistre en MP3 ou AMR.</translation>
     <message>
         <source>The encoder tool wrote no file at %1</source>
         <translation>L’encodeur n’a écrit aucun fichier à l’emplacement %1</translation>
+    </message>
+    <message>
+        <source>The encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>%1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>L’encodeur n’est pas disponible : il n’a pas pu être écrit dans %1 (%2).</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,11 @@
         <source>the encoder tool failed (exit status %1).</source>
         <translation>il codificatore non è riuscito (stato di uscita %1).</translation>
     </message>
+    <message>
+        <source>the encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>il codificatore non è disponibile: non è stato possibile scriverlo in %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>SelectionEdits</name>
@@ -614,6 +619,10 @@ e le salva come MP3 o AMR.</translation>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
         <translation>Impossibile aprire «%1»: %2</translation>
     </message>
+    <message>
+        <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
+        <translation>È ancora in corso la conversione di una suoneria. Interrompere la conversione e chiudere la finestra?</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -665,6 +674,11 @@ e le salva come MP3 o AMR.</translation>
     <message>
         <source>The encoder tool wrote no file at %1</source>
         <translation>Il codificatore non ha scritto alcun file in %1</translation>
+    </message>
+    <message>
+        <source>The encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>%1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>Il codificatore non è disponibile: non è stato possibile scriverlo in %1 (%2).</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,11 @@
         <source>the encoder tool failed (exit status %1).</source>
         <translation>エンコーダーツールが失敗しました (終了ステータス %1)。</translation>
     </message>
+    <message>
+        <source>the encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>エンコーダーツールを使用できません: %1に書き込めませんでした (%2)。</translation>
+    </message>
 </context>
 <context>
     <name>SelectionEdits</name>
@@ -611,6 +616,10 @@ MP3またはAMR形式で保存します。</translation>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
         <translation>「%1」を開けません: %2</translation>
     </message>
+    <message>
+        <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
+        <translation>着信音をまだ変換しています。変換を中止してウィンドウを閉じますか?</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -662,6 +671,11 @@ MP3またはAMR形式で保存します。</translation>
     <message>
         <source>The encoder tool wrote no file at %1</source>
         <translation>エンコーダーツールは%1にファイルを書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>The encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>%1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>エンコーダーツールを使用できません: %1に書き込めませんでした (%2)。</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,11 @@
         <source>the encoder tool failed (exit status %1).</source>
         <translation>koder zakończył pracę z błędem (kod wyjścia %1).</translation>
     </message>
+    <message>
+        <source>the encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>koder jest niedostępny: nie udało się go zapisać w %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>SelectionEdits</name>
@@ -617,6 +622,10 @@ i zapisuje je jako MP3 lub AMR.</translation>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
         <translation>Nie można otworzyć „%1”: %2</translation>
     </message>
+    <message>
+        <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
+        <translation>Dzwonek jest nadal konwertowany. Przerwać konwersję i zamknąć okno?</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -668,6 +677,11 @@ i zapisuje je jako MP3 lub AMR.</translation>
     <message>
         <source>The encoder tool wrote no file at %1</source>
         <translation>Koder nie zapisał żadnego pliku w %1</translation>
+    </message>
+    <message>
+        <source>The encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>%1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>Koder jest niedostępny: nie udało się go zapisać w %1 (%2).</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,11 @@
         <source>the encoder tool failed (exit status %1).</source>
         <translation>o codificador falhou (código de saída %1).</translation>
     </message>
+    <message>
+        <source>the encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>o codificador não está disponível: não foi possível gravá-lo em %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>SelectionEdits</name>
@@ -614,6 +619,10 @@ e os salva como MP3 ou AMR.</translation>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
         <translation>Não foi possível abrir “%1”: %2</translation>
     </message>
+    <message>
+        <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
+        <translation>Um toque ainda está sendo convertido. Interromper a conversão e fechar a janela?</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -665,6 +674,11 @@ e os salva como MP3 ou AMR.</translation>
     <message>
         <source>The encoder tool wrote no file at %1</source>
         <translation>O codificador não gravou nenhum arquivo em %1</translation>
+    </message>
+    <message>
+        <source>The encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>%1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>O codificador não está disponível: não foi possível gravá-lo em %1 (%2).</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,11 @@
         <source>the encoder tool failed (exit status %1).</source>
         <translation>сбой кодировщика (код завершения %1).</translation>
     </message>
+    <message>
+        <source>the encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>кодировщик недоступен: не удалось записать его в %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>SelectionEdits</name>
@@ -617,6 +622,10 @@ and saves them as MP3 or AMR.</source>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
         <translation>Не удаётся открыть «%1»: %2</translation>
     </message>
+    <message>
+        <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
+        <translation>Рингтон ещё преобразуется. Прервать преобразование и закрыть окно?</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -668,6 +677,11 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>The encoder tool wrote no file at %1</source>
         <translation>Кодировщик не записал файл в %1</translation>
+    </message>
+    <message>
+        <source>The encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>%1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>Кодировщик недоступен: не удалось записать его в %1 (%2).</translation>
     </message>
 </context>
 </TS>

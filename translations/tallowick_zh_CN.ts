@@ -170,6 +170,11 @@
         <source>the encoder tool failed (exit status %1).</source>
         <translation>编码工具运行失败（退出状态 %1）。</translation>
     </message>
+    <message>
+        <source>the encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>The reason after &quot;The selection cannot be looped:&quot;; %1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>编码工具不可用：无法写入 %1（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>SelectionEdits</name>
@@ -611,6 +616,10 @@ and saves them as MP3 or AMR.</source>
         <extracomment>%1 is the file&apos;s name, %2 the reason (a sentence of its own)</extracomment>
         <translation>无法打开“%1”：%2</translation>
     </message>
+    <message>
+        <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
+        <translation>仍有铃声正在转换。要停止转换并关闭窗口吗？</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -662,6 +671,11 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>The encoder tool wrote no file at %1</source>
         <translation>编码工具未在 %1 写入文件</translation>
+    </message>
+    <message>
+        <source>The encoder tool is unavailable: it could not be written to %1 (%2).</source>
+        <extracomment>%1 is the encoder tool&apos;s path, %2 the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation>编码工具不可用：无法写入 %1（%2）。</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <cerrno>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include "export/CutMp3Thread.h"
 #include "platform/Shell.h"
 #include "strip/WaveRender.h"
+#include "support/ToolRuns.h"
 #include "support/WindowFixture.h"
 
 using fixtures::FakeDialogs;
@@ -376,21 +379,171 @@ TEST(SaveCommand, BeforeAnyFileTellsTheUserToOpenOne)
     EXPECT_TRUE(w.dialogs.saveRequests.isEmpty());
 }
 
-TEST(SaveCommand, ClosingTheWindowDuringAnExportLetsTheToolFinish)
+// A window with a long export under way: twenty minutes of a song to MP3, and the tool
+// has told its first percentage.
+class ExportUnderWay {
+public:
+    ExportUnderWay()
+    {
+        song = w.files.file("long silence.wav");
+        target = w.files.file("ring.mp3");
+        tool = (WorkDir + "av").toStdString();
+    }
+    // Starts the export; false when it is not under way in time.
+    bool Start()
+    {
+        if (!fixtures::MakeLongSilence(song, 20))
+            return false;
+        w.Open(song);
+        w.form->FRender->SetBeginPos(0);
+        w.form->FRender->SetEndPos(20 * 60 * TWaveRender::ColumnsPerSecond);
+        w.dialogs.saveAnswers.push_back(FakeDialogs::Pick(target));
+        w.form->btnSaveClick(w.form->btnSave);
+        return WindowFixture::WaitFor([this] { return w.form->sb_status->Caption().endsWith('%'); }) &&
+               fixtures::ProcessesRunning(tool).size() == 1;
+    }
+    // The files beside the song, which must stay the song alone when the export stops.
+    std::vector<std::string> FilesBesideTheSong() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(w.files.path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    WindowFixture w;
+    std::string song, target, tool;
+};
+
+// Closing the window while the tool is at work asks whether to stop the export. No keeps
+// the window and the export, which ends as usual; Yes stops the tool at once: when the
+// window has closed, no tool runs, and no file appears then or later.
+TEST(SaveCommand, ClosingTheWindowDuringAnExportAsksWhetherToStopIt)
 {
-    auto w = std::make_unique<WindowFixture>();
-    const std::string source = w->files.file("long.wav");
-    ASSERT_TRUE(fixtures::MakeTone(source, 40, 44100, 2));
-    w->Open(source);
-    const std::string target = w->files.file("ring.mp3");
-    w->dialogs.saveAnswers.push_back(FakeDialogs::Pick(target));
-    w->form->btnSaveClick(w->form->btnSave);
-    ASSERT_TRUE(IsConverting);
-    w->form->close();
-    w->form.reset();   // the window is gone while the worker still runs
-    ASSERT_TRUE(WindowFixture::WaitFor([] { return !IsConverting; }));
-    EXPECT_TRUE(w->dialogs.messages.isEmpty()) << "nothing is asked of a window that is gone";
-    EXPECT_NE(Probe(target).find("mp3"), std::string::npos);
+    const QString question = "A ringtone is still being converted. Stop the conversion and close the window?";
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "Yes" : "No");
+        ExportUnderWay e;
+        e.w.dialogs.answerMessage = [&](const fixtures::RecordedMessage& m) {
+            return m.text == question ? answer : QMessageBox::No;
+        };
+        ASSERT_TRUE(e.Start());
+        const bool closed = e.w.form->close();
+        ASSERT_FALSE(e.w.dialogs.messages.isEmpty());
+        const auto asked = e.w.dialogs.messages[0];
+        EXPECT_EQ(asked.text, question);
+        EXPECT_EQ(asked.caption, QApplication::applicationDisplayName());
+        EXPECT_EQ(asked.icon, QMessageBox::Question);
+        EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::No) {
+            EXPECT_FALSE(closed);
+            EXPECT_TRUE(IsConverting);
+            ASSERT_TRUE(WindowFixture::WaitFor([] { return !IsConverting; }, 120000));
+            EXPECT_EQ(e.w.form->sb_status->Caption(), "Completed.");
+            ASSERT_EQ(e.w.dialogs.messages.size(), 2);
+            EXPECT_EQ(e.w.dialogs.messages[1].caption, "Confirm");
+            EXPECT_NE(Probe(e.target).find("mp3"), std::string::npos);
+            // Once the export is over, the window closes without a question.
+            EXPECT_TRUE(e.w.form->close());
+            EXPECT_EQ(e.w.dialogs.messages.size(), 2);
+            continue;
+        }
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(IsConverting) << "the worker has ended with the close";
+        EXPECT_TRUE(fixtures::ProcessesRunning(e.tool).empty());
+        EXPECT_EQ(e.w.dialogs.messages.size(), 1) << "nothing else is asked or told";
+        WindowFixture::WaitFor([] { return false; }, 1000);
+        EXPECT_EQ(e.FilesBesideTheSong(), std::vector<std::string>{"long silence.wav"});
+    }
+}
+
+// A window that goes without a close (the program's end after a signal) takes its export
+// along: the tool is ended and the worker waited for, and nothing is asked of anyone.
+TEST(SaveCommand, AWindowThatGoesDuringAnExportEndsItsTool)
+{
+    ExportUnderWay e;
+    ASSERT_TRUE(e.Start());
+    e.w.form.reset();
+    EXPECT_FALSE(IsConverting);
+    EXPECT_TRUE(fixtures::ProcessesRunning(e.tool).empty());
+    EXPECT_TRUE(e.w.dialogs.messages.isEmpty());
+    WindowFixture::WaitFor([] { return false; }, 1000);
+    EXPECT_EQ(e.FilesBesideTheSong(), std::vector<std::string>{"long silence.wav"});
+}
+
+// A small file system of its own (tmpfs) on a folder, for as long as the object lives.
+class SmallDisk {
+public:
+    SmallDisk(const std::string& folder, const std::string& size) : folder_(folder)
+    {
+        mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size + ",mode=0700").c_str()) == 0;
+        error_ = errno;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            umount2(folder_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    int error() const { return error_; }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+    int error_ = 0;
+};
+
+// When the tool cannot be written into the work folder at start-up because the disk is
+// full, L and Save name that cause; a tool that has gone since is still told as missing.
+TEST(SaveCommand, AFullDiskIsNamedWhenTheToolCannotBeWritten)
+{
+    WindowFixture w;   // the dialogs and the settings; each case starts a window of its own
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a small disk is mounted by root only";
+    fixtures::ScratchDir small, ordinary;
+    const SmallDisk disk(small.path(), "64k");   // far less than the tool needs
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs could be mounted: " << std::strerror(disk.error());
+    const std::string song = w.files.file("tone.wav");
+    ASSERT_TRUE(fixtures::MakeTone(song, 10, 8000, 1));
+    struct Case {
+        const char* what;
+        std::string runtime;
+        bool removeTool;
+        QString reason;   // %1 the tool's path
+    };
+    const Case cases[] = {
+        {"full disk", small.path(), false, "the encoder tool is unavailable: it could not be written to %1 (No space left on device)."},
+        {"tool gone", ordinary.path(), true, "the encoder tool is unavailable: %1 is missing or could be changed by other users."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setenv("XDG_RUNTIME_DIR", c.runtime.c_str(), 1);
+        TMainForm form;
+        const QString tool = WorkDir + "av";
+        EXPECT_EQ(ToolWriteError, c.removeTool ? 0 : ENOSPC);
+        if (c.removeTool)
+            std::filesystem::remove(tool.toStdString());
+        w.dialogs.openAnswers.push_back(FakeDialogs::Pick(song));
+        form.btnOpenClick(form.btnOpen);
+
+        form.LoopSelectionClick(&form);
+        ASSERT_TRUE(WindowFixture::WaitFor([&form] { return !form.IsLooping(); }));
+        EXPECT_EQ(form.sb_status->Caption(), "The selection cannot be looped: " + c.reason.arg(tool));
+
+        w.dialogs.messages.clear();
+        const std::string target = w.files.file("ring.mp3");
+        w.dialogs.saveAnswers.push_back(FakeDialogs::Pick(target));
+        form.btnSaveClick(form.btnSave);
+        ASSERT_TRUE(WindowFixture::WaitFor([] { return !IsConverting; }));
+        ASSERT_EQ(w.dialogs.messages.size(), 1);
+        QString told = c.reason.arg(tool);
+        told[0] = told[0].toUpper();
+        EXPECT_EQ(w.dialogs.messages[0].text, told);
+        EXPECT_FALSE(std::filesystem::exists(target));
+        form.FormClose(&form);
+    }
+    setenv("XDG_RUNTIME_DIR", w.runtime.path().c_str(), 1);
 }
 
 // An iPhone ringtone lasts at most 40 seconds: a longer selection is cut to its first 40
