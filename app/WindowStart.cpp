@@ -3,7 +3,9 @@
 #include <QApplication>
 
 #include "app/Skin.h"
+#include "app/mainunit.h"
 #include "audio/MPGErrorBox.h"
+#include "platform/TerminationSignals.h"
 #include "platform/UiLanguage.h"
 #include "platform/WindowTranslation.h"
 
@@ -19,4 +21,19 @@ void PrepareWindowApplication()
     // The skin's pictures that carry text follow the window's language.
     SetSkinLanguage(language);
     InstallWindowReaderDefaults();
+}
+
+int RunMainWindow(const std::function<void(TMainForm&)>& start)
+{
+    TerminationSignals termination;
+    int status = 0;
+    {
+        TMainForm window;
+        // Every event loop ends, also that of an open dialog; the window then goes below.
+        QObject::connect(&termination, &TerminationSignals::Arrived, &window, [] { QCoreApplication::exit(); });
+        start(window);
+        status = QApplication::exec();
+    }
+    termination.EndByReceivedSignal();
+    return status;
 }
