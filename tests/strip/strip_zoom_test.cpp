@@ -134,13 +134,17 @@ TEST(ZoomRuler, LabelTexts)
         const char* text;
     };
     const Case cases[] = {
-        {83450000000, 50000000, "83.45"},
-        {83400000000, 200000000, "83.4"},
+        {43450000000, 50000000, "43.45"},
+        {83450000000, 50000000, "1:23.45"},
+        {83400000000, 200000000, "1:23.4"},
         {5000000, 5000000, "0.005"},
         {1000500000, 500000, "1.0005"},
-        {90000000000, 10000000000, "90"},
+        {50000000000, 10000000000, "50"},
+        {90000000000, 10000000000, "1:30"},
         {750000000000, 60000000000, "12:30"},
         {3900000000000, 300000000000, "1:05:00"},
+        {35860000000000, 10000000000, "9:57:40"},
+        {3600500000000, 500000000, "1:00:00.5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZoomRuler::LabelText(c.nanoseconds, c.step), c.text) << c.nanoseconds;
@@ -171,6 +175,14 @@ TEST(ZoomRuler, NumbersNeverOverlapAndTicksAreAtLeastFivePixelsApart)
             if (label.x >= 0) {
                 EXPECT_NE(std::find(ticks.begin(), ticks.end(), label.x), ticks.end()) << label.text;
             }
+        }
+        // The labels' step is one of a clock's: 1-2-5 up to 5 s, then 10 s, 15 s, 30 s,
+        // minutes and hours.
+        const std::int64_t labelStep = ruler.LabelStepNanoseconds();
+        if (labelStep >= 10000000000) {
+            const std::int64_t clockSteps[] = {10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 18000, 36000, 72000};
+            EXPECT_NE(std::find(std::begin(clockSteps), std::end(clockSteps), labelStep / 1000000000), std::end(clockSteps))
+                << labelStep;
         }
         // Zoomed in past a second a label, the numbers carry decimals.
         if (ruler.LabelStepNanoseconds() < 1000000000) {
