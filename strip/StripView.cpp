@@ -318,7 +318,8 @@ void StripView::StripChanged()
             }
             return;
         }
-        KeepTimeInView(beginLast ? begin : end);
+        // Both moved at once (undo, redo): where the selection starts.
+        KeepTimeInView(beginLast || (beginMoved && endMoved) ? begin : end);
         return;
     }
     if (cursor == cursorBefore)
