@@ -57,6 +57,8 @@ void Notice(QWidget* window, const char* text)
 
 void TMainForm::btnSaveClick(QObject*)
 {
+    // A loop of the selection ends first: the export is not heard under it.
+    StopLoop();
     if (IsConverting) {
         Notice(this, kBusyNotice);
         return;
