@@ -1,7 +1,8 @@
 #include "app/PlaybackCursor.h"
 
 #include <QScreen>
-#include <QWindow>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "strip/StripView.h"
@@ -11,6 +12,9 @@ namespace {
 
 // Where the display's rate cannot be asked: the rate of most screens.
 constexpr double kUsualFramesPerSecond = 60;
+// While nothing plays, it only looks this often whether playback has started, so that an
+// idle zoomed window does not wake at the display's rate.
+constexpr int kIdleIntervalMs = 100;
 
 int FrameIntervalOf(const QWidget& widget)
 {
@@ -24,7 +28,7 @@ int FrameIntervalOf(const QWidget& widget)
 PlaybackCursor::PlaybackCursor(Parts parts, QObject* parent) : QObject(parent), parts_(std::move(parts))
 {
     frames_.setTimerType(Qt::PreciseTimer);
-    frames_.setInterval(FrameIntervalOf(*parts_.view));
+    frames_.setInterval(kIdleIntervalMs);
     connect(&frames_, &QTimer::timeout, this, &PlaybackCursor::Frame);
     connect(parts_.view, &StripView::ViewChanged, this, &PlaybackCursor::ViewChanged);
 }
@@ -35,10 +39,8 @@ void PlaybackCursor::ViewChanged()
         frames_.stop();
         return;
     }
-    if (!frames_.isActive()) {
-        frames_.setInterval(FrameIntervalOf(*parts_.view));
-        frames_.start();
-    }
+    if (!frames_.isActive())
+        frames_.start(kIdleIntervalMs);
 }
 
 void PlaybackCursor::Frame()
@@ -47,6 +49,9 @@ void PlaybackCursor::Frame()
     if (!strip || parts_.view->IsDefaultScale())
         return;
     const std::optional<MediaTime> played = parts_.played();
+    const int interval = played ? FrameIntervalOf(*parts_.view) : kIdleIntervalMs;
+    if (frames_.interval() != interval)
+        frames_.setInterval(interval);
     if (!played || strip->CursorExact() == played)
         return;
     parts_.view->MoveCursorByPlayback([&] { strip->SetCursorTime(*played); });

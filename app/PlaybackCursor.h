@@ -3,7 +3,7 @@
 // time the sound output has played, so that it moves smoothly at any zoom and the view
 // pages on with it (strip/StripView follows a cursor that leaves it). At the default scale
 // the one-second cursor timer keeps the cursor on its whole seconds, as described; this
-// does nothing there.
+// does nothing there. While nothing plays it looks only a few times a second.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -26,8 +26,6 @@ public:
     // Runs while the view is zoomed; parent owns it.
     PlaybackCursor(Parts parts, QObject* parent);
 
-    // The interval of a frame of the display that shows the view, in milliseconds.
-    int FrameInterval() const { return frames_.interval(); }
 
 private:
     // The view's zoom changed: follows playback only while it is zoomed.
