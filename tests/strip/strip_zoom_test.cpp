@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "strip/StripZoom.h"
+#include "base/SampleSpan.h"
+#include "strip/WaveRender.h"
 #include "strip/ZoomRuler.h"
+#include "strip/ZoomedStrip.h"
 
 namespace {
 
@@ -189,4 +193,41 @@ TEST(ZoomRuler, NumbersNeverOverlapAndTicksAreAtLeastFivePixelsApart)
             EXPECT_NE(labels.front().text.find('.'), std::string::npos) << labels.front().text;
         }
     }
+}
+
+// At a zoom where a pixel holds fewer than 8 samples, the wave is the signed samples on a
+// linear scale: a negative sample below the middle, a positive one above it, as far as its
+// value of the tallest bar; coarser, on the decibel scale of the bars.
+TEST(ZoomedStripWave, FewSamplesAPixelAreDrawnSignedAndLinear)
+{
+    constexpr int kRate = 8000;
+    std::vector<float> samples(800, 0.0f);
+    samples[400] = -0.5f;
+    samples[408] = 0.25f;
+    const SampleSpan span(kRate, 0, samples);
+    TWaveRender strip(nullptr, 500, 152);
+    strip.SetWaveWidth(500);
+    StripZoom zoom = ZoomOf(MediaTime::FromSeconds(100), kRate);
+    zoom.ZoomTo(zoom.Finest(), 0);   // eight pixels a sample
+    zoom.SetFirstPixel(400 * StripZoom::kPixelsPerSampleAtFinest - 20);
+    const auto wave = ZoomedStrip::WaveExtents(strip, zoom, &span);
+    const std::int32_t tallest = strip.TallestBar();
+    const auto at = [&](std::int64_t sample) { return wave[std::size_t(zoom.XOf(MediaTime::AtSample(sample, kRate)) + 1)]; };
+    EXPECT_EQ(at(400).high, -std::lround(0.5 * tallest)) << "below the middle";
+    EXPECT_EQ(at(400).low, at(400).high - 1);
+    EXPECT_EQ(at(408).high, std::lround(0.25 * tallest)) << "above it";
+    EXPECT_EQ(at(404).high, 0);
+    EXPECT_EQ(at(404).low, -1) << "silence is the middle row";
+    // A drop on any of a sample's pixels lands on it, or on its neighbour within half a sample.
+    const std::int64_t x = zoom.XOf(MediaTime::AtSample(400, kRate));
+    for (int d = 0; d < StripZoom::kPixelsPerSampleAtFinest; ++d) {
+        const std::int64_t sample = zoom.TimeAt(x + d).ToSample(kRate);
+        EXPECT_EQ(sample, d < StripZoom::kPixelsPerSampleAtFinest / 2 ? 400 : 401) << d;
+    }
+    // Coarser (a millisecond a pixel, eight samples), the extents are bars on the decibel scale.
+    zoom.ZoomTo(PixelScale::Of(1, 1), 0);
+    zoom.SetFirstPixel(40);
+    const auto coarse = ZoomedStrip::WaveExtents(strip, zoom, &span);
+    const auto& e = coarse[std::size_t(zoom.XOf(MediaTime::AtSample(400, kRate)))];
+    EXPECT_LT(e.low, -std::lround(0.5 * tallest) - 1) << "half of full scale reaches farther in decibels";
 }
