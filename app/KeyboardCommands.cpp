@@ -2,7 +2,8 @@
 // the error handler, as a click does. Space plays or pauses by the player's mode; Home and
 // End move the cursor to the start and the end, Left and Right by a column (with Shift by
 // a second); B and E (or [ and ]) mark the start and the end; P plays the selection;
-// Ctrl+O opens, Ctrl+S saves, Escape stops. Each button's tooltip names its key; its hint,
+// Ctrl+O opens, Ctrl+S saves, Escape stops. Tab goes through the buttons, the strip and the
+// three time fields. Each button's tooltip names its key; its hint,
 // which lbl_status echoes, stays as it is.
 //
 // A picture button that has the keyboard focus (reached with Tab) takes Space and Enter
@@ -127,8 +128,15 @@ void TMainForm::MakeButtonsReachable()
 {
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
-    // The keys act over the whole window, so the strip needs no focus of its own.
+    // The keys act over the whole window; the strip takes the focus by Tab alone (its
+    // arrow keys move the cursor, as everywhere in the window), not its scroll area.
     ScrollBoxWave->setFocusPolicy(Qt::NoFocus);
+    imgWave->setFocusPolicy(Qt::TabFocus);
+    // The three time fields open their editor on Return or F2 (app/SelectionTimeEditing).
+    for (TLabel* field : {lblBeginPos, lblEndPos, lblSelectedLength})
+        field->setFocusPolicy(Qt::TabFocus);
+    imgWave->setAccessibleName(tr("Strip"));
+    imgWave->setAccessibleDescription(tr("Left and Right move the play cursor, B and E mark the start and the end"));
 
     const std::pair<TMouseEffectImage*, const char*> unhinted[] = {
         {btnOpen, kOpenName}, {btnSave, kSaveName}, {btnMinimize, kMinimiseName}, {btnClose, kCloseName}};
@@ -139,6 +147,8 @@ void TMainForm::MakeButtonsReachable()
     TMouseEffectImage* const order[] = {btnOpen,      btnSave, btnMoveLeft, btnPlaySelected, btnMoveRight,
                                         btnMarkStart, btnPlay, btnMarkEnd,  btnSuggest,      MouseEffectImage1,
                                         btnMinimize,  btnClose};
+    // After the transport buttons: the strip, then the three time fields.
+    QWidget* const chain[] = {MouseEffectImage1, imgWave, lblBeginPos, lblEndPos, lblSelectedLength, btnMinimize};
     for (TMouseEffectImage* b : order) {
         if (b->accessibleName().isEmpty())
             b->setAccessibleName(b->Hint());
@@ -147,4 +157,6 @@ void TMainForm::MakeButtonsReachable()
     }
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    for (size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }

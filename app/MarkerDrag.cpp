@@ -15,6 +15,8 @@ constexpr int kTriangle = 8;
 constexpr int kBandTop = 16;
 // An attack this many pixels away still draws a dragged marker to it.
 constexpr int kAttackReachPixels = 4;
+// A settled marker lies at most this many pixels from the pointer.
+constexpr int kSettleReachPixels = 3;
 constexpr int kEdgeScrollMs = 30;
 
 }  // namespace
@@ -127,10 +129,26 @@ void MarkerDrag::DragTo(int x, Qt::KeyboardModifiers modifiers)
     const MediaTime song = parts_.songLength();
     if (!strip || song <= MediaTime{} || !armed_)
         return;
+    // A pointer beyond the view's edge holds the marker at the edge: it stays in sight,
+    // and a release there leaves it at the edge's time.
+    const QRect seen = parts_.visibleRect();
+    x = std::clamp(x, seen.left(), seen.right());
     MediaTime wanted = std::clamp(parts_.timeAt(x), MediaTime{}, song);
-    if (!(modifiers & Qt::ShiftModifier))
-        wanted = std::clamp(parts_.settle(wanted, MediaTime{parts_.timePerPixel().milliseconds * kAttackReachPixels}),
-                            MediaTime{}, song);
+    // Where a sample takes several pixels, the one nearest an edge pixel may be drawn
+    // just beyond it: the one before (or after) it is taken instead.
+    for (int inward = x; parts_.xOf(wanted) > seen.right() && inward > seen.left();)
+        wanted = std::clamp(parts_.timeAt(--inward), MediaTime{}, song);
+    for (int inward = x; parts_.xOf(wanted) < seen.left() && inward < seen.right();)
+        wanted = std::clamp(parts_.timeAt(++inward), MediaTime{}, song);
+    if (!(modifiers & Qt::ShiftModifier)) {
+        // Settled only as far as the eye does not notice: a zero crossing or an attack a
+        // few pixels away; at a zoom where that lies farther, the marker stays under the pointer.
+        const MediaTime settled = std::clamp(
+            parts_.settle(wanted, MediaTime{parts_.timePerPixel().milliseconds * kAttackReachPixels}), MediaTime{}, song);
+        const int settledX = parts_.xOf(settled);
+        if (std::abs(settledX - x) <= kSettleReachPixels && settledX >= seen.left() && settledX <= seen.right())
+            wanted = settled;
+    }
     if (*armed_ == TWaveRender::Marker::Begin)
         strip->SetBeginTime(std::min(wanted, strip->EndTime()));
     else

@@ -41,3 +41,8 @@ void RecentFiles::Add(const QString& path)
             kept.append(earlier);
     UserSettings().setValue(kRecentFilesKey, kept);
 }
+
+void RecentFiles::Clear()
+{
+    UserSettings().remove(kRecentFilesKey);
+}

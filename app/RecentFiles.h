@@ -13,4 +13,6 @@ public:
     static QStringList Paths();
     // Puts a file just opened first; the oldest beyond kMost are dropped.
     static void Add(const QString& path);
+    // Forgets them all.
+    static void Clear();
 };

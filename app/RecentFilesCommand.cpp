@@ -1,7 +1,7 @@
 // Recent files: the Open button's context menu, and Ctrl+R, list the last eight files
 // opened (app/RecentFiles.h), most recent first; choosing one opens it as the Open command
-// does. A file that is no longer there is shown, greyed out, so that the list does not
-// change under the user's eyes. A name that is not UTF-8 is listed with U+FFFD in place of
+// does; "Clear the list" at its foot forgets them all. A file that is no longer there is
+// shown, greyed out, so that the list does not change under the user's eyes. A name that is not UTF-8 is listed with U+FFFD in place of
 // its odd bytes, and opened by its bytes.
 #include <QAction>
 #include <QDir>
@@ -42,6 +42,12 @@ QMenu* TMainForm::MakeRecentFilesMenu()
         entry->setToolTip(PathForDisplay(path));
         entry->setEnabled(IsRegularFileAt(path));
         connect(entry, &QAction::triggered, this, [this, path] { RunHandler([&] { OpenPath(path); }); });
+    }
+    if (!paths.isEmpty()) {
+        menu->addSeparator();
+        QAction* clear = menu->addAction(tr("Clear the list"));
+        clear->setObjectName("actClearRecentFiles");
+        connect(clear, &QAction::triggered, this, [] { RecentFiles::Clear(); });
     }
     return menu;
 }

@@ -29,6 +29,8 @@ const char* const kBusyNotice = QT_TRANSLATE_NOOP(
     "TMainForm", "A ringtone is still being converted. Please wait until it has finished before saving another one.");
 const char* const kNoFileNotice =
     QT_TRANSLATE_NOOP("TMainForm", "Please open an audio file first: there is nothing to save yet.");
+const char* const kEmptySelectionNotice = QT_TRANSLATE_NOOP(
+    "TMainForm", "The selection is empty: place its end after its begin, then save.");
 const char* const kReplacesSourceNotice =
     QT_TRANSLATE_NOOP("TMainForm", "The ringtone cannot replace the file it is cut from.");
 const char* const kWrongExtensionNotice = QT_TRANSLATE_NOOP("TMainForm",
@@ -57,12 +59,21 @@ void Notice(QWidget* window, const char* text)
 
 void TMainForm::btnSaveClick(QObject*)
 {
+    // A loop of the selection ends first: the export is not heard under it.
+    StopLoop();
     if (IsConverting) {
         Notice(this, kBusyNotice);
         return;
     }
     if (FSourceFile.isEmpty() || !FRender) {
         Notice(this, kNoFileNotice);
+        return;
+    }
+    // A selection placed by exact times (typed, dragged, at a zoom) that holds nothing is
+    // told before a target is asked for; one of columns is exported as described.
+    const bool exact = FRender->BeginExact() || FRender->EndExact();
+    if (exact && FRender->EndTime() <= FRender->BeginTime()) {
+        Notice(this, kEmptySelectionNotice);
         return;
     }
     // Paths hold the bytes of their names (platform/FilePathBytes.h); the dialog shows text.

@@ -1,5 +1,6 @@
 #include "app/SelectionTimeEditing.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -29,8 +30,16 @@ SelectionTimeEditing::SelectionTimeEditing(Parts parts)
     connect(parts_.endLabel, &TLabel::DoubleClick, this, [this] { Edit(SelectionField::End); });
     connect(parts_.lengthLabel, &TLabel::DoubleClick, this, [this] { Edit(SelectionField::Length); });
     connect(editor_, &TimeFieldEditor::Submitted, this, &SelectionTimeEditing::Submit);
-    for (TLabel* label : {parts_.beginLabel, parts_.endLabel, parts_.lengthLabel})
-        label->setToolTip(tr("Double-click to type a time"));
+    connect(editor_, &TimeFieldEditor::Left, this, &SelectionTimeEditing::TakeOnLeaving);
+    // Tab reaches the three fields; Return or F2 opens the editor of the one focused.
+    for (TLabel* label : {parts_.beginLabel, parts_.endLabel, parts_.lengthLabel}) {
+        label->setToolTip(tr("Double-click, or press Return or F2, to type a time"));
+        label->setFocusPolicy(Qt::TabFocus);
+        label->installEventFilter(this);
+    }
+    parts_.beginLabel->setAccessibleName(tr("Begin time"));
+    parts_.endLabel->setAccessibleName(tr("End time"));
+    parts_.lengthLabel->setAccessibleName(tr("Length"));
 
     const struct {
         QKeySequence key;
@@ -40,6 +49,10 @@ SelectionTimeEditing::SelectionTimeEditing(Parts parts)
         {QKeySequence(Qt::AltModifier | Qt::Key_Right), kNudge},
         {QKeySequence(Qt::AltModifier | Qt::ShiftModifier | Qt::Key_Left), MediaTime{} - kLongNudge},
         {QKeySequence(Qt::AltModifier | Qt::ShiftModifier | Qt::Key_Right), kLongNudge},
+        // The same where the window manager takes Shift+Alt+arrows (openbox sends the
+        // window to another desktop with them); no common one takes Ctrl+Shift+arrows.
+        {QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Left), MediaTime{} - kLongNudge},
+        {QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Right), kLongNudge},
     };
     for (const auto& nudge : nudges) {
         auto* shortcut = new QShortcut(nudge.key, parts_.window);
@@ -49,13 +62,40 @@ SelectionTimeEditing::SelectionTimeEditing(Parts parts)
     }
 }
 
+bool SelectionTimeEditing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // A focused field is underlined, so that it is seen where Tab has gone.
+        if (auto* label = qobject_cast<QWidget*>(watched)) {
+            QFont font = label->font();
+            font.setUnderline(event->type() == QEvent::FocusIn);
+            label->setFont(font);
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_F2)
+        return false;
+    if (watched == parts_.beginLabel)
+        Edit(SelectionField::Begin);
+    else if (watched == parts_.endLabel)
+        Edit(SelectionField::End);
+    else if (watched == parts_.lengthLabel)
+        Edit(SelectionField::Length);
+    else
+        return false;
+    return true;
+}
+
 TWaveRender* SelectionTimeEditing::SongStrip()
 {
     TWaveRender* strip = parts_.strip();
     if (!strip)
         return nullptr;
     if (parts_.songLength() <= MediaTime{}) {
-        parts_.status->SetCaption(tr(kNoSongNotice));
+        Tell(tr(kNoSongNotice));
         return nullptr;
     }
     return strip;
@@ -66,6 +106,7 @@ void SelectionTimeEditing::Edit(SelectionField field)
     const TWaveRender* strip = SongStrip();
     if (!strip)
         return;
+    ClearTold();
     editing_ = field;
     const SelectionTimes selection = SelectionOf(*strip);
     const MediaTime shown = field == SelectionField::Begin ? selection.begin
@@ -74,7 +115,8 @@ void SelectionTimeEditing::Edit(SelectionField field)
     TLabel* label = field == SelectionField::Begin ? parts_.beginLabel
                     : field == SelectionField::End ? parts_.endLabel
                                                    : parts_.lengthLabel;
-    editor_->Open(label, QString::fromStdString(ClockText(shown)));
+    opened_ = QString::fromStdString(ClockText(shown));
+    editor_->Open(label, opened_);
 }
 
 void SelectionTimeEditing::Submit(const QString& text)
@@ -87,12 +129,50 @@ void SelectionTimeEditing::Submit(const QString& text)
     const SelectionTimes before = SelectionOf(*strip);
     const TypedTimeOutcome outcome = WithTypedTime(before, editing_, text.toStdString(), parts_.songLength());
     if (!outcome.times) {
-        parts_.status->SetCaption(QString::fromStdString(outcome.refusal));
+        Tell(QString::fromStdString(outcome.refusal));
         editor_->selectAll();
         return;
     }
     editor_->Close();
+    ClearTold();
     Apply(before, *outcome.times);
+}
+
+void SelectionTimeEditing::TakeOnLeaving(const QString& text)
+{
+    TWaveRender* strip = parts_.strip();
+    if (!strip || parts_.songLength() <= MediaTime{} || text == opened_)
+        return;
+    const SelectionTimes before = SelectionOf(*strip);
+    const TypedTimeOutcome outcome = WithTypedTime(before, editing_, text.toStdString(), parts_.songLength());
+    if (!outcome.times) {
+        Tell(QString::fromStdString(outcome.refusal));
+        return;
+    }
+    ClearTold();
+    Apply(before, *outcome.times);
+}
+
+void SelectionTimeEditing::Tell(const QString& text)
+{
+    told_ = text;
+    if (const TWaveRender* strip = parts_.strip())
+        selectionWhenTold_ = strip->Selection();
+    parts_.status->SetCaption(text);
+}
+
+void SelectionTimeEditing::SelectionSeen()
+{
+    const TWaveRender* strip = parts_.strip();
+    if (!told_.isEmpty() && strip && strip->Selection() != selectionWhenTold_)
+        ClearTold();
+}
+
+void SelectionTimeEditing::ClearTold()
+{
+    if (!told_.isEmpty() && parts_.status->Caption() == told_)
+        parts_.status->SetCaption(QString());
+    told_.clear();
 }
 
 void SelectionTimeEditing::Nudge(MediaTime step)
@@ -100,6 +180,7 @@ void SelectionTimeEditing::Nudge(MediaTime step)
     TWaveRender* strip = SongStrip();
     if (!strip)
         return;
+    ClearTold();
     const SelectionTimes before = SelectionOf(*strip);
     const SelectionField marker =
         strip->LastMoved() == TWaveRender::Marker::Begin ? SelectionField::Begin : SelectionField::End;

@@ -109,6 +109,9 @@ void TMainForm::SuggestClick()
     FRender->SetBeginTime(begin);
     FRender->SetEndTime(end);
     ShowColumns(*ScrollBoxWave, FRender->BeginPos(), FRender->EndPos());
+    // A zoomed view that followed the end last shows the begin, where the ringtone starts.
+    if (!imgWave->IsDefaultScale())
+        imgWave->KeepTimeInView(begin);
     //: %1 and %2 are the begin and end times, %3 why the part was chosen ("the chorus, heard 3 times, 16 bars at 128 BPM")
     sb_status->SetCaption(tr("Suggested %1 - %2: %3")
                               .arg(QString::fromStdString(ClockText(FRender->BeginTime())),

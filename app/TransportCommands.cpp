@@ -1,7 +1,9 @@
 // The main window's transport and selection commands: play, pause, play the selection,
 // the markers, the strip click, the cursor timer and the position labels. Each command
-// acts only in its own player modes and otherwise does nothing at all. Nothing clamps a
-// marker or the cursor. Play, Pause and Play the selection, in any mode, first end a loop
+// acts only in its own player modes and otherwise does nothing at all. At the default
+// scale the markers are placed on columns and nothing clamps a marker or the cursor; at
+// any other zoom Mark start, Mark end and the extend buttons place exact times, as a click
+// there places the cursor on the exact time under the pointer. Play, Pause and Play the selection, in any mode, first end a loop
 // of the selection (app/LoopCommand.cpp), which plays on a player of its own.
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,6 +19,7 @@
 #include "base/MediaTime.h"
 #include "strip/TimeText.h"
 #include "strip/WaveRender.h"
+#include "strip/ZoomedStrip.h"
 
 namespace {
 
@@ -94,6 +97,33 @@ void PlaceCursorBy(TMainForm& form, Place place)
     }
 }
 
+// At a zoom other than the default, the markers are placed at exact times: where the
+// strip shows the cursor (its exact time, else its column's start), and a selection made
+// at the cursor is a column's time long, as it is at the default scale.
+constexpr MediaTime kColumnTime{kMillisecondsPerSecond / kColumnsPerSecond};
+
+void MarkStartAtTime(TWaveRender& strip)
+{
+    const MediaTime cursor = ZoomedStrip::CursorDrawTime(strip);
+    if (ZoomedStrip::EndDrawTime(strip) < cursor) {
+        strip.SetBeginTime(cursor);
+        strip.SetEndTime(cursor + kColumnTime);
+    } else {
+        strip.SetBeginTime(cursor);
+    }
+}
+
+void MarkEndAtTime(TWaveRender& strip)
+{
+    const MediaTime cursor = ZoomedStrip::CursorDrawTime(strip);
+    if (ZoomedStrip::BeginDrawTime(strip) > cursor) {
+        strip.SetBeginTime(cursor);
+        strip.SetEndTime(cursor + kColumnTime);
+    } else {
+        strip.SetEndTime(cursor);
+    }
+}
+
 // The label's text (with %1 for the time) and a time, as the label shows them.
 QString TimeLabel(const QString& text, int64_t seconds)
 {
@@ -156,6 +186,10 @@ void TMainForm::btnMarkStartClick(QObject*)
 {
     if (!Acts(*this, kSelectionModes))
         return;
+    if (!imgWave->IsDefaultScale()) {
+        MarkStartAtTime(*FRender);
+        return;
+    }
     const int32_t cursor = FRender->CursorPos();
     if (FRender->SelRight() < cursor) {
         FRender->SetBeginPos(cursor);
@@ -169,6 +203,10 @@ void TMainForm::btnMarkEndClick(QObject*)
 {
     if (!Acts(*this, kSelectionModes))
         return;
+    if (!imgWave->IsDefaultScale()) {
+        MarkEndAtTime(*FRender);
+        return;
+    }
     const int32_t cursor = FRender->CursorPos();
     if (FRender->SelLeft() > cursor) {
         FRender->SetBeginPos(cursor);
@@ -182,6 +220,12 @@ void TMainForm::btnMoveLeftClick(QObject*)
 {
     if (!Acts(*this, kSelectionModes))
         return;
+    if (!imgWave->IsDefaultScale()) {
+        // A second earlier from where the begin stands, not before the song's start.
+        const MediaTime earlier = ZoomedStrip::BeginDrawTime(*FRender) - MediaTime::FromSeconds(1);
+        FRender->SetBeginTime(std::max(earlier, MediaTime{}));
+        return;
+    }
     FRender->SetBeginPos(ColumnPlus(FRender->SelLeft(), -kColumnsPerSecond));
 }
 
@@ -189,6 +233,10 @@ void TMainForm::btnMoveRightClick(QObject*)
 {
     if (!Acts(*this, kSelectionModes))
         return;
+    if (!imgWave->IsDefaultScale()) {
+        FRender->SetEndTime(ZoomedStrip::EndDrawTime(*FRender) + MediaTime::FromSeconds(1));
+        return;
+    }
     FRender->SetEndPos(ColumnPlus(FRender->SelRight(), kColumnsPerSecond));
 }
 
@@ -229,9 +277,14 @@ void TMainForm::Timer2Timer(QObject*)
 {
     if (!FRender || MediaPlayer1->Mode() != kModePlaying)
         return;
+    // A zoomed view's cursor follows playback frame by frame (app/PlaybackCursor).
+    if (!imgWave->IsDefaultScale())
+        return;
     // The cursor jumps to the column of the last whole second played, and the view
     // follows it when it has left the columns shown.
-    FRender->SetCursorPos((MediaPlayer1->Position() / int32_t(kMillisecondsPerSecond)) * kColumnsPerSecond);
+    imgWave->MoveCursorByPlayback([this] {
+        FRender->SetCursorPos((MediaPlayer1->Position() / int32_t(kMillisecondsPerSecond)) * kColumnsPerSecond);
+    });
     KeepColumnInView(*ScrollBoxWave, FRender->CursorPos());
 }
 

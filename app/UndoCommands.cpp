@@ -5,6 +5,7 @@
 #include <QAction>
 
 #include "app/MarkerDrag.h"
+#include "app/SelectionTimeEditing.h"
 #include "app/mainunit.h"
 #include "platform/ErrorHandler.h"
 #include "strip/WaveRender.h"
@@ -36,6 +37,8 @@ void TMainForm::ObserveSelection()
     if (!FRender || (markerDrag_ && markerDrag_->Dragging()))
         return;
     selectionHistory_.Observe(FRender->Selection());
+    if (selectionTimeEditing_)
+        selectionTimeEditing_->SelectionSeen();
     actUndoSelection->setEnabled(selectionHistory_.CanUndo());
     actRedoSelection->setEnabled(selectionHistory_.CanRedo());
 }
@@ -44,8 +47,11 @@ void TMainForm::UndoSelection()
 {
     if (!FRender)
         return;
-    if (const auto earlier = selectionHistory_.Undo(FRender->Selection()))
+    if (const auto earlier = selectionHistory_.Undo(FRender->Selection())) {
         FRender->SetSelection(*earlier);
+        // What the status told of the selection undone ("Suggested ...") no longer holds.
+        sb_status->SetCaption(QString());
+    }
     ObserveSelection();
 }
 
@@ -53,8 +59,11 @@ void TMainForm::RedoSelection()
 {
     if (!FRender)
         return;
-    if (const auto later = selectionHistory_.Redo(FRender->Selection()))
+    if (const auto later = selectionHistory_.Redo(FRender->Selection())) {
         FRender->SetSelection(*later);
+        // What the status told of the selection undone ("Suggested ...") no longer holds.
+        sb_status->SetCaption(QString());
+    }
     ObserveSelection();
 }
 

@@ -3,11 +3,13 @@
 // the file" shows the whole song, and Ctrl+0 goes back to the default scale of five
 // columns a second. The view scrolls at every zoom with the scroll bar under it
 // (strip/ZoomScrolling), and a fine view draws the song's samples, decoded on a thread
-// of their own (analysis/SpanLoader).
+// of their own (analysis/SpanLoader). While zoomed, the play cursor follows playback at the
+// display's frame rate (app/PlaybackCursor).
 #include <QAction>
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "app/PlaybackCursor.h"
 #include "app/mainunit.h"
 #include "analysis/SpanLoader.h"
 #include "audio/MediaPlayer.h"
@@ -19,6 +21,14 @@ void TMainForm::CreateZoomCommands()
 {
     zoomScrolling_ = std::make_unique<ZoomScrolling>(*ScrollBoxWave, *imgWave);
     spanLoader_ = new SpanLoader(this);
+    // While zoomed, the cursor follows playback at the display's frame rate.
+    new PlaybackCursor({imgWave, [this] { return FRender.get(); },
+                        [this]() -> std::optional<MediaTime> {
+                            if (MediaPlayer1->Mode() != TMediaPlayer::ModePlaying)
+                                return std::nullopt;
+                            return MediaTime{MediaPlayer1->Position()};
+                        }},
+                       this);
     connect(imgWave, &StripView::SamplesWanted, spanLoader_, &SpanLoader::Request);
     connect(spanLoader_, &SpanLoader::SpanReady, imgWave, &StripView::SetSamples);
 

@@ -10,18 +10,22 @@ namespace {
 // Fields longer than this are refused: nine digits of hours are already far beyond any
 // audio file, and the limit keeps the arithmetic well inside 64 bits.
 constexpr std::size_t kMaxFieldDigits = 9;
-constexpr std::size_t kMaxFractionDigits = 3;
+// Digits of a fraction of a second: a typed time is read to the millisecond, the clock
+// form of a command line to the microsecond.
+constexpr std::size_t kTypedFractionDigits = 3;
+constexpr std::size_t kClockFractionDigits = 6;
 
 struct Field {
     bool negative = false;
     std::int64_t whole = 0;
-    std::int64_t milliseconds = 0;   // the fraction, when one was allowed and given
+    std::int64_t microseconds = 0;   // the fraction, when one was allowed and given
 };
 
 // Reads one field from text[pos] up to the next ':' or the end; advances pos past it. A
-// fraction ('.' and one to three digits) is taken only when allowed.
-std::optional<Field> ReadField(const std::string& text, std::size_t& pos, bool allowSign, bool allowFraction)
+// fraction ('.' and one to fractionDigits digits) is taken only when fractionDigits > 0.
+std::optional<Field> ReadField(const std::string& text, std::size_t& pos, bool allowSign, std::size_t fractionDigits)
 {
+    const bool allowFraction = fractionDigits > 0;
     Field field;
     if (allowSign && pos < text.size() && text[pos] == '-') {
         field.negative = true;
@@ -39,17 +43,17 @@ std::optional<Field> ReadField(const std::string& text, std::size_t& pos, bool a
         return std::nullopt;
     if (allowFraction && pos < text.size() && text[pos] == '.') {
         ++pos;
-        std::size_t fractionDigits = 0;
-        std::int64_t scale = 100;
+        std::size_t digitsRead = 0;
+        std::int64_t scale = 100000;
         while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-            if (fractionDigits == kMaxFractionDigits)
+            if (digitsRead == fractionDigits)
                 return std::nullopt;
-            field.milliseconds += (text[pos] - '0') * scale;
+            field.microseconds += (text[pos] - '0') * scale;
             scale /= 10;
-            ++fractionDigits;
+            ++digitsRead;
             ++pos;
         }
-        if (fractionDigits == 0)
+        if (digitsRead == 0)
             return std::nullopt;
     }
     if (pos < text.size() && text[pos] != ':')
@@ -60,14 +64,14 @@ std::optional<Field> ReadField(const std::string& text, std::size_t& pos, bool a
 // Splits text at ':' into fields, the last one allowed a fraction; nothing when a field
 // is malformed or the count is not between least and most.
 std::optional<std::vector<Field>> ReadFields(const std::string& text, std::size_t least, std::size_t most,
-                                             bool allowSign)
+                                             bool allowSign, std::size_t fractionDigits)
 {
     std::vector<Field> fields;
     std::size_t pos = 0;
     for (;;) {
         std::size_t colon = text.find(':', pos);
         const bool last = colon == std::string::npos;
-        auto field = ReadField(text, pos, allowSign, last);
+        auto field = ReadField(text, pos, allowSign, last ? fractionDigits : 0);
         if (!field)
             return std::nullopt;
         fields.push_back(*field);
@@ -82,11 +86,14 @@ std::optional<std::vector<Field>> ReadFields(const std::string& text, std::size_
     return fields;
 }
 
-std::int64_t SignedMilliseconds(const Field& field, std::int64_t unit)
+// A field in microseconds, unit being how many microseconds one of its whole counts.
+std::int64_t SignedMicroseconds(const Field& field, std::int64_t unit)
 {
-    const std::int64_t value = field.whole * unit + field.milliseconds;
+    const std::int64_t value = field.whole * unit + field.microseconds;
     return field.negative ? -value : value;
 }
+
+constexpr std::int64_t kMicrosecondsPerSecond = MediaTime::kPerSecond * MediaTime::kMicrosecondsPerMillisecond;
 
 std::string Trimmed(const std::string& text)
 {
@@ -108,17 +115,26 @@ MediaTime MediaTime::FromSample(std::int64_t sample, int sampleRate)
     return {std::int64_t(rounded)};
 }
 
+MediaTime MediaTime::AtSample(std::int64_t sample, int sampleRate)
+{
+    // Rounded up, so that the time lies in the sample's own stretch of a view.
+    const __int128 scaled = __int128(sample) * kMicrosecondsPerSecond;
+    const __int128 up = scaled >= 0 ? (scaled + sampleRate - 1) / sampleRate : -(-scaled / sampleRate);
+    return FromMicroseconds(std::int64_t(up));
+}
+
 std::int64_t MediaTime::ToSample(int sampleRate) const
 {
-    if (milliseconds <= 0)
+    const std::int64_t us = TotalMicroseconds();
+    if (us <= 0)
         return 0;
-    return std::int64_t((__int128(milliseconds) * sampleRate + kPerSecond / 2) / kPerSecond);
+    return std::int64_t((__int128(us) * sampleRate + kMicrosecondsPerSecond / 2) / kMicrosecondsPerSecond);
 }
 
 std::string ClockText(MediaTime time)
 {
     if (!time.IsWholeSecond())
-        return ClockTextWithMilliseconds(time);
+        return ClockTextWithMilliseconds(MediaTime{time.milliseconds});
     const std::int64_t s = time.WholeSeconds();
     char text[80];
     std::snprintf(text, sizeof text, "%.2" PRId64 ":%.2" PRId64 ":%.2" PRId64, s / 3600, (s % 3600) / 60, s % 60);
@@ -128,47 +144,51 @@ std::string ClockText(MediaTime time)
 std::string ClockTextWithMilliseconds(MediaTime time)
 {
     // Each field as the whole-second form writes it; the fraction follows the seconds'
-    // field, and a negative time shows its sign on the fields as they stand.
-    const std::int64_t ms = time.milliseconds;
-    const std::int64_t s = ms / MediaTime::kPerSecond;
-    const std::int64_t fraction = ms % MediaTime::kPerSecond;
+    // field, and a negative time shows its sign on the fields as they stand. Three digits
+    // of fraction for a whole millisecond, six for any other time.
+    const bool toTheMicrosecond = !time.IsWholeMillisecond();
+    const std::int64_t count = toTheMicrosecond ? time.TotalMicroseconds() : time.milliseconds;
+    const std::int64_t perSecond = toTheMicrosecond ? kMicrosecondsPerSecond : MediaTime::kPerSecond;
+    const int digits = toTheMicrosecond ? 6 : 3;
+    const std::int64_t s = count / perSecond;
+    const std::int64_t fraction = count % perSecond;
     char text[96];
-    if (ms < 0 && s % 60 == 0)
-        std::snprintf(text, sizeof text, "%.2" PRId64 ":%.2" PRId64 ":-00.%.3" PRId64, s / 3600, (s % 3600) / 60,
-                      -fraction);
+    if (count < 0 && s % 60 == 0)
+        std::snprintf(text, sizeof text, "%.2" PRId64 ":%.2" PRId64 ":-00.%.*" PRId64, s / 3600, (s % 3600) / 60,
+                      digits, -fraction);
     else
-        std::snprintf(text, sizeof text, "%.2" PRId64 ":%.2" PRId64 ":%.2" PRId64 ".%.3" PRId64, s / 3600,
-                      (s % 3600) / 60, s % 60, fraction < 0 ? -fraction : fraction);
+        std::snprintf(text, sizeof text, "%.2" PRId64 ":%.2" PRId64 ":%.2" PRId64 ".%.*" PRId64, s / 3600,
+                      (s % 3600) / 60, s % 60, digits, fraction < 0 ? -fraction : fraction);
     return text;
 }
 
 std::optional<MediaTime> ParseClockText(const std::string& text)
 {
-    const auto fields = ReadFields(text, 3, 3, true);
+    const auto fields = ReadFields(text, 3, 3, true, kClockFractionDigits);
     if (!fields)
         return std::nullopt;
-    const std::array<std::int64_t, 3> units = {3600 * MediaTime::kPerSecond, 60 * MediaTime::kPerSecond,
-                                               MediaTime::kPerSecond};
+    const std::array<std::int64_t, 3> units = {3600 * kMicrosecondsPerSecond, 60 * kMicrosecondsPerSecond,
+                                               kMicrosecondsPerSecond};
     std::int64_t total = 0;
     for (std::size_t i = 0; i < 3; ++i)
-        total += SignedMilliseconds((*fields)[i], units[i]);
-    return MediaTime{total};
+        total += SignedMicroseconds((*fields)[i], units[i]);
+    return MediaTime::FromMicroseconds(total);
 }
 
 std::optional<MediaTime> ParseTypedTime(const std::string& typed)
 {
-    const auto fields = ReadFields(Trimmed(typed), 1, 3, false);
+    const auto fields = ReadFields(Trimmed(typed), 1, 3, false, kTypedFractionDigits);
     if (!fields)
         return std::nullopt;
-    constexpr std::int64_t kUnits[] = {3600 * MediaTime::kPerSecond, 60 * MediaTime::kPerSecond,
-                                       MediaTime::kPerSecond};
+    constexpr std::int64_t kUnits[] = {3600 * kMicrosecondsPerSecond, 60 * kMicrosecondsPerSecond,
+                                       kMicrosecondsPerSecond};
     const std::size_t skipped = 3 - fields->size();
     std::int64_t total = 0;
     for (std::size_t i = 0; i < fields->size(); ++i) {
         const Field& field = (*fields)[i];
         if (i > 0 && field.whole >= 60)
             return std::nullopt;
-        total += SignedMilliseconds(field, kUnits[skipped + i]);
+        total += SignedMicroseconds(field, kUnits[skipped + i]);
     }
-    return MediaTime{total};
+    return MediaTime::FromMicroseconds(total);
 }

@@ -30,18 +30,30 @@ void TimeFieldEditor::Open(QWidget* over, const QString& text)
     show();
     raise();
     setFocus(Qt::OtherFocusReason);
+    over_ = over;
 }
 
 void TimeFieldEditor::Close()
 {
-    // Hidden first, so that the focus leaving it is no cancellation.
+    // Hidden first, so that the focus leaving it is no cancellation. The focus goes back
+    // to the field it was opened over where that takes focus, so that Tab goes on from it.
     hide();
-    if (parentWidget())
+    if (over_ && over_->focusPolicy() != Qt::NoFocus)
+        over_->setFocus(Qt::OtherFocusReason);
+    else if (parentWidget())
         parentWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 bool TimeFieldEditor::event(QEvent* event)
 {
+    // Tab takes the time as Enter does, rather than moving the focus on without it.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            emit Submitted(text());
+            return true;
+        }
+    }
     // The window's own shortcut for Escape (stop) must not take the key from the editor.
     if (event->type() == QEvent::ShortcutOverride && IsEditorKey(*static_cast<QKeyEvent*>(event))) {
         event->accept();
@@ -69,6 +81,6 @@ void TimeFieldEditor::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (isVisible() && event->reason() != Qt::PopupFocusReason) {
         hide();
-        emit Cancelled();
+        emit Left(text());
     }
 }

@@ -32,7 +32,10 @@ TypedTimeOutcome TooLong(MediaTime songLength)
 TypedTimeOutcome WithTypedTime(SelectionTimes current, SelectionField field, const std::string& typed,
                                MediaTime songLength)
 {
-    const std::optional<MediaTime> time = ParseTypedTime(typed);
+    // A decimal comma, as many languages write it, stands for the point.
+    std::string withPoint = typed;
+    std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+    const std::optional<MediaTime> time = ParseTypedTime(withPoint);
     if (!time)
         //: %1 is what was typed; keep the three examples as they are
         return Refused(

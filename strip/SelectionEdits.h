@@ -23,7 +23,8 @@ struct TypedTimeOutcome {
 
 // The selection after the user typed a time into the field: the begin or the end moves
 // to it, or the end moves to the begin plus the typed length. Accepts what
-// ParseTypedTime reads ("83.456", "1:23.456", "00:01:23.456").
+// ParseTypedTime reads ("83.456", "1:23.456", "00:01:23.456"), with a decimal comma as well
+// as a point ("83,456").
 TypedTimeOutcome WithTypedTime(SelectionTimes current, SelectionField field, const std::string& typed,
                                MediaTime songLength);
 

@@ -53,6 +53,8 @@ void StripView::SetStrip(TWaveRender* strip)
     if (strip_) {
         strip_->OnChange = [this] { StripChanged(); };
         lastCursor_ = ZoomedStrip::CursorDrawTime(*strip_);
+        lastBegin_ = ZoomedStrip::BeginDrawTime(*strip_);
+        lastEnd_ = ZoomedStrip::EndDrawTime(*strip_);
     }
     update();
 }
@@ -137,11 +139,47 @@ void StripView::ZoomAt(int steps, int anchorX)
     Changed();
 }
 
+void StripView::ZoomToScale(PixelScale scale, int anchorX)
+{
+    const bool wasDefault = IsDefaultScale();
+    ApplyZoom(0, anchorX);
+    zoom_.ZoomTo(scale, anchorX);
+    if (wasDefault && IsDefaultScale())
+        return;
+    if (IsDefaultScale())
+        defaultFirstColumn_ = ToInt(zoom_.FirstPixel());
+    Changed();
+}
+
+MediaTime StripView::WorkTime() const
+{
+    if (!strip_)
+        return {};
+    switch (work_) {
+    case Work::Begin:
+        return ZoomedStrip::BeginDrawTime(*strip_);
+    case Work::End:
+        return ZoomedStrip::EndDrawTime(*strip_);
+    case Work::Cursor:
+        break;
+    }
+    return ZoomedStrip::CursorDrawTime(*strip_);
+}
+
+void StripView::MoveCursorByPlayback(const std::function<void()>& move)
+{
+    const Work before = work_;
+    playbackMove_ = true;
+    move();
+    playbackMove_ = false;
+    work_ = before;
+}
+
 void StripView::ZoomAroundCursor(int steps)
 {
     if (!strip_ || zoom_.Length().milliseconds <= 0)
         return;
-    const MediaTime cursor = ZoomedStrip::CursorDrawTime(*strip_);
+    const MediaTime cursor = WorkTime();
     int anchor = XOf(cursor) - (IsDefaultScale() ? VisibleRect().left() : 0);
     const int width = ViewportWidth();
     if (anchor < 0 || anchor >= width) {
@@ -225,23 +263,80 @@ void StripView::Changed()
     emit ViewChanged();
 }
 
+bool StripView::Seen(MediaTime time) const
+{
+    const QRect visible = VisibleRect();
+    const std::int64_t x = IsDefaultScale() ? XOf(time) : zoom_.XOf(time);
+    if (IsDefaultScale())
+        return x >= visible.left() && x <= visible.right();
+    return x >= 0 && x < zoom_.ViewWidth();
+}
+
+void StripView::KeepTimeInView(MediaTime time)
+{
+    if (!strip_ || Seen(time))
+        return;
+    if (IsDefaultScale()) {
+        ScrollBy(XOf(time) - kFollowMargin - VisibleRect().left());
+        return;
+    }
+    zoom_.ShowTimeAt(time, kFollowMargin);
+    Changed();
+}
+
 void StripView::StripChanged()
 {
     update();
     if (!strip_)
         return;
     const MediaTime cursor = ZoomedStrip::CursorDrawTime(*strip_);
-    const MediaTime before = lastCursor_;
+    const MediaTime begin = ZoomedStrip::BeginDrawTime(*strip_);
+    const MediaTime end = ZoomedStrip::EndDrawTime(*strip_);
+    const MediaTime cursorBefore = lastCursor_;
+    const bool beginMoved = begin != lastBegin_, endMoved = end != lastEnd_;
     lastCursor_ = cursor;
-    if (IsDefaultScale() || cursor == before)
+    lastBegin_ = begin;
+    lastEnd_ = end;
+    if (zoom_.Length().milliseconds <= 0)
+        return;   // no song: nothing to follow
+    if (beginMoved || endMoved) {
+        const bool beginLast = beginMoved && (!endMoved || strip_->LastMoved() == TWaveRender::Marker::Begin);
+        work_ = beginLast ? Work::Begin : Work::End;
+        // Both in sight where the selection fits the view, else the marker moved last.
+        if (Seen(begin) && Seen(end))
+            return;
+        const std::int64_t width = IsDefaultScale() ? VisibleRect().width() : zoom_.ViewWidth();
+        const std::int64_t span = IsDefaultScale() ? std::int64_t(XOf(end)) - XOf(begin) : zoom_.XOf(end) - zoom_.XOf(begin);
+        if (beginMoved && endMoved && span >= 0 && span < width - 2 * kFollowMargin) {
+            if (!Seen(begin))
+                KeepTimeInView(begin);
+            else if (IsDefaultScale())
+                ScrollBy(XOf(end) + kFollowMargin - VisibleRect().right());
+            else {
+                zoom_.ShowTimeAt(end, int(width - 1 - kFollowMargin));
+                Changed();
+            }
+            return;
+        }
+        // Both moved at once (undo, redo): where the selection starts.
+        KeepTimeInView(beginLast || (beginMoved && endMoved) ? begin : end);
         return;
-    const auto seen = [this](MediaTime time) {
-        const std::int64_t x = zoom_.XOf(time);
-        return x >= 0 && x < zoom_.ViewWidth();
-    };
-    // A cursor that moves out of sight (playing, or moved by a key) takes the view along.
-    if (seen(before) && !seen(cursor)) {
-        zoom_.ShowTimeAt(cursor, kFollowMargin);
+    }
+    if (cursor == cursorBefore)
+        return;
+    if (!playbackMove_)
+        work_ = Work::Cursor;
+    if (IsDefaultScale())
+        return;   // the commands that move the cursor at the default scale scroll as described
+    // A cursor that moves out of sight (playing, or moved by a key) takes the view along:
+    // a view on, where playback has just passed the right edge, so that it pages as a
+    // book does; else to the cursor.
+    if (Seen(cursorBefore) && !Seen(cursor)) {
+        const std::int64_t x = zoom_.XOf(cursor), width = zoom_.ViewWidth();
+        if (x >= width && x < 2 * width)
+            zoom_.ScrollBy(width);
+        else
+            zoom_.ShowTimeAt(cursor, kFollowMargin);
         Changed();
     }
 }

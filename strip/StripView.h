@@ -15,9 +15,16 @@
 //
 // Ctrl + wheel zooms around the pointer; the wheel alone scrolls a zoomed view (at the
 // default scale it is left to the scroll area, as before).
+//
+// The view follows the work at every scale: a marker moved out of sight (by a key, a
+// typed time, a suggestion, undo or redo) is brought into view, and so is the cursor
+// that a key or playback moves. The zoom keys zoom around what was worked on last: the
+// marker moved last, or the cursor when it was moved since by a click or a key (playback
+// moving it does not count).
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "base/MediaTime.h"
@@ -62,12 +69,21 @@ public:
     // Zooming. Steps are factors of two (> 0 in, < 0 out), around the viewport's pixel
     // anchorX (the time there stays there); a step passing the default scale stops on it.
     void ZoomAt(int steps, int anchorX);
-    // By one step around the play cursor: where it is seen, it stays where it is; else
-    // it comes to the middle of the view.
+    // To a scale (held within the zoom's limits) around the viewport's pixel anchorX.
+    void ZoomToScale(PixelScale scale, int anchorX);
+    // By one step around what was worked on last (the marker moved last or the cursor):
+    // where it is seen, it stays where it is; else it comes to the middle of the view.
     void ZoomInAroundCursor() { ZoomAroundCursor(1); }
     void ZoomOutAroundCursor() { ZoomAroundCursor(-1); }
-    // Back to the default scale, around the play cursor.
+    // Back to the default scale, around what was worked on last.
     void NormalZoom();
+    // The time of what was worked on last: the marker moved last, or the cursor.
+    MediaTime WorkTime() const;
+    // Moves the cursor as playback does (move sets it on the strip): the view follows
+    // it, but it does not become what the zoom keys zoom around.
+    void MoveCursorByPlayback(const std::function<void()>& move);
+    // Brings a time into view when it is out of sight, a little right of the left edge.
+    void KeepTimeInView(MediaTime time);
     // The whole song in the view.
     void ZoomToFit();
 
@@ -110,8 +126,10 @@ private:
     // After a change of the zoom or the place: asks for samples if a fine view lacks them,
     // redraws, and tells.
     void Changed();
-    // The strip has changed: a zoomed view follows the cursor when it moves out of sight.
+    // The strip has changed: the view follows a marker or the cursor that moved out of sight.
     void StripChanged();
+    // Whether a time lies within the part of the view that is seen.
+    bool Seen(MediaTime time) const;
 
     TWaveRender* strip_ = nullptr;
     StripZoom zoom_;
@@ -120,6 +138,12 @@ private:
     int defaultWidth_ = 0;
     int wheelAngle_ = 0;   // wheel turns not yet a whole zoom step
     MediaTime lastCursor_{};
+    MediaTime lastBegin_{};
+    MediaTime lastEnd_{};
+    // What the zoom keys zoom around.
+    enum class Work { Cursor, Begin, End };
+    Work work_ = Work::Cursor;
+    bool playbackMove_ = false;
     // The drawing of the last stretch shown, and a canvas over it that keeps the ruler's
     // rendered numbers from one redraw to the next.
     QImage buffer_;

@@ -100,12 +100,24 @@ void StripZoom::SetFirstPixel(std::int64_t pixel)
 
 MediaTime StripZoom::TimeAt(std::int64_t x) const
 {
-    return MediaTime{Narrow(CeilDiv((Wide(first_) + x) * scale_.num, scale_.den))};
+    const Wide pixel = Wide(first_) + x;
+    if (scale_.num >= scale_.den)   // a millisecond or more a pixel
+        return MediaTime{Narrow(CeilDiv(pixel * scale_.num, scale_.den))};
+    // Finer: the time of a sample, so that a marker placed here is cut on that sample.
+    const Wide samplesNum = pixel * scale_.num * sampleRate_;
+    const Wide samplesDen = Wide(scale_.den) * MediaTime::kPerSecond;
+    const bool pixelNarrowerThanSample = Wide(scale_.num) * sampleRate_ < Wide(scale_.den) * MediaTime::kPerSecond;
+    const std::int64_t sample = pixelNarrowerThanSample
+                                    ? Narrow(FloorDiv(2 * samplesNum + samplesDen, 2 * samplesDen))   // the nearest
+                                    : Narrow(CeilDiv(samplesNum, samplesDen));   // the first in the pixel
+    return MediaTime::AtSample(std::max<std::int64_t>(sample, 0), sampleRate_);
 }
 
 std::int64_t StripZoom::XOf(MediaTime time) const
 {
-    return Narrow(FloorDiv(Wide(time.milliseconds) * scale_.den, scale_.num) - first_);
+    return Narrow(FloorDiv(Wide(time.TotalMicroseconds()) * scale_.den,
+                           Wide(scale_.num) * MediaTime::kMicrosecondsPerMillisecond) -
+                  first_);
 }
 
 std::int64_t StripZoom::PixelOfNanoseconds(std::int64_t nanoseconds) const
@@ -161,7 +173,9 @@ void StripZoom::ZoomToFit()
 
 void StripZoom::ShowTimeAt(MediaTime time, int x)
 {
-    SetFirstPixel(Narrow(FloorDiv(Wide(time.milliseconds) * scale_.den, scale_.num)) - x);
+    SetFirstPixel(Narrow(FloorDiv(Wide(time.TotalMicroseconds()) * scale_.den,
+                                  Wide(scale_.num) * MediaTime::kMicrosecondsPerMillisecond)) -
+                  x);
 }
 
 int StripZoom::ScrollBarMaximum() const

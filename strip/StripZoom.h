@@ -66,8 +66,10 @@ public:
     void SetFirstPixel(std::int64_t pixel);
     void ScrollBy(std::int64_t pixels) { SetFirstPixel(first_ + pixels); }
 
-    // The first whole millisecond at or after the start of the view's pixel x (in the
-    // pixel unless it is narrower than a millisecond); x may lie outside the view.
+    // The time of the view's pixel x (which may lie outside the view): at a millisecond or
+    // more a pixel, the first whole millisecond at or after the pixel's start; finer, the
+    // time of a sample (base/MediaTime::AtSample), the first one in the pixel, or where a
+    // sample spans several pixels the one nearest the pixel's start.
     MediaTime TimeAt(std::int64_t x) const;
     // The view's pixel that holds a time.
     std::int64_t XOf(MediaTime time) const;

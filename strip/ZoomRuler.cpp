@@ -11,13 +11,21 @@ constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSeries[] = {1, 2, 5};
 
-// The 1-2-5 series from 1 ns on, in order, to beyond any song.
+// The steps a clock's face has, in order, to beyond any song: the 1-2-5 series from 1 ns up
+// to 5 s, then 10 s, 15 s and 30 s, minutes (1, 2, 5, 10, 15, 30) and hours (1, 2, 5, 10, ...).
 std::vector<std::int64_t> Steps()
 {
     std::vector<std::int64_t> steps;
-    for (std::int64_t decade = 1; decade <= kNanosecondsPerSecond * 100000; decade *= 10)
+    for (std::int64_t decade = 1; decade < kNanosecondsPerSecond * 10; decade *= 10)
         for (std::int64_t m : kSeries)
             steps.push_back(m * decade);
+    for (std::int64_t seconds : {10, 15, 30})
+        steps.push_back(seconds * kNanosecondsPerSecond);
+    for (std::int64_t minutes : {1, 2, 5, 10, 15, 30})
+        steps.push_back(minutes * kSecondsPerMinute * kNanosecondsPerSecond);
+    for (std::int64_t decade = 1; decade <= 100000; decade *= 10)
+        for (std::int64_t m : kSeries)
+            steps.push_back(m * decade * kSecondsPerHour * kNanosecondsPerSecond);
     return steps;
 }
 
@@ -95,23 +103,6 @@ std::vector<ZoomRuler::Label> ZoomRuler::Labels(int reservedLeft) const
 
 std::string ZoomRuler::LabelText(std::int64_t nanoseconds, std::int64_t stepNanoseconds)
 {
-    char text[48];
-    const std::int64_t seconds = nanoseconds / kNanosecondsPerSecond;
-    if (stepNanoseconds >= kSecondsPerMinute * kNanosecondsPerSecond) {
-        const std::int64_t hours = seconds / kSecondsPerHour;
-        const std::int64_t minutes = seconds / kSecondsPerMinute % kSecondsPerMinute;
-        if (hours > 0)
-            std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(hours),
-                          static_cast<long long>(minutes), static_cast<long long>(seconds % kSecondsPerMinute));
-        else
-            std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(minutes),
-                          static_cast<long long>(seconds % kSecondsPerMinute));
-        return text;
-    }
-    if (stepNanoseconds >= kNanosecondsPerSecond) {
-        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(seconds));
-        return text;
-    }
     // As many decimals as the step has below the second: 0.05 s takes two.
     int decimals = 0;
     std::int64_t unit = kNanosecondsPerSecond;
@@ -119,7 +110,24 @@ std::string ZoomRuler::LabelText(std::int64_t nanoseconds, std::int64_t stepNano
         unit /= 10;
         ++decimals;
     }
-    std::string fraction = std::to_string(nanoseconds % kNanosecondsPerSecond / unit);
-    fraction.insert(0, std::size_t(decimals) - std::min(fraction.size(), std::size_t(decimals)), '0');
-    return std::to_string(seconds) + "." + fraction;
+    std::string fraction;
+    if (decimals > 0) {
+        fraction = std::to_string(nanoseconds % kNanosecondsPerSecond / unit);
+        fraction.insert(0, std::size_t(decimals) - std::min(fraction.size(), std::size_t(decimals)), '0');
+        fraction.insert(0, ".");
+    }
+    // Seconds below a minute, m:ss from a minute on, h:mm:ss from an hour on.
+    const std::int64_t seconds = nanoseconds / kNanosecondsPerSecond;
+    char text[48];
+    const std::int64_t hours = seconds / kSecondsPerHour;
+    const std::int64_t minutes = seconds / kSecondsPerMinute % kSecondsPerMinute;
+    if (hours > 0)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(hours),
+                      static_cast<long long>(minutes), static_cast<long long>(seconds % kSecondsPerMinute));
+    else if (seconds >= kSecondsPerMinute)
+        std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(minutes),
+                      static_cast<long long>(seconds % kSecondsPerMinute));
+    else
+        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(seconds));
+    return text + fraction;
 }

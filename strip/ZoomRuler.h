@@ -1,12 +1,13 @@
 #pragma once
 // The ruler of the strip at a zoom other than the default: a tick at every multiple of a
-// step from the 1-2-5 series (..., 0.1 s, 0.2 s, 0.5 s, 1 s, 2 s, ...), at least
+// step from the 1-2-5 series up to 5 s (..., 0.1 s, 0.2 s, 0.5 s, 1 s, 2 s, 5 s), then of a
+// clock's steps (10 s, 15 s, 30 s, 1, 2, 5, 10, 15 and 30 minutes, 1, 2, 5, 10 hours...), at least
 // kMinTickSpacing pixels apart as the default scale's tick a second is, and a number
 // with its left edge on every labelled tick, the labelled ticks a 1-2-5 step apart that
 // leaves room for the song's widest number, so that numbers never run into one another.
-// Numbers are seconds with as many decimals as the step needs ("83.45") below a second,
-// whole seconds from a second on, and minutes and seconds ("1:05:00", "12:30") from a
-// minute on. Everything depends only on the scale and the song's length, so scrolling
+// Numbers carry as many decimals as the step needs below a second ("45.25"); they are
+// seconds below a minute, m:ss from a minute on ("1:23.45", "12:30") and h:mm:ss from an
+// hour on ("1:05:00"). Everything depends only on the scale and the song's length, so scrolling
 // never changes the step.
 #include <cstdint>
 #include <functional>

@@ -21,6 +21,13 @@ namespace {
 // columns (a column's bar over the pixels it spans): a finer view shows seconds, not
 // minutes, so its samples are decoded at once even near the end of a long file.
 constexpr PixelScale kFinestLevelsScale{20, 1};
+// Where a pixel holds fewer samples than this, the wave is the signed samples themselves, a
+// line around the middle on a linear scale, as every sound editor draws single samples.
+constexpr std::int64_t kSignedLineSamples = 8;
+// The middle's line under a signed wave: a dark shade of the wave's green.
+constexpr TColor kCentreLineColor = 0x004000;
+// A single sample's dot, where a sample takes several pixels: this many pixels each side.
+constexpr int kDotHalf = 1;
 
 constexpr std::int64_t kColumnMilliseconds = MediaTime::kPerSecond / TWaveRender::ColumnsPerSecond;
 constexpr double kFullScale = 32767.0;
@@ -44,6 +51,20 @@ std::int32_t SampleHeight(float sample, std::int32_t tallest)
     const auto peak = std::int32_t(std::lround(std::min(std::fabs(double(sample)), 1.0) * kFullScale));
     const std::int32_t height = BarHeightOfPeak(peak, tallest);
     return sample < 0 ? -height : height;
+}
+
+// The rows above the middle that a sample reaches on a linear scale, full scale at tallest
+// (below the middle for a negative sample).
+std::int32_t LinearHeight(float sample, std::int32_t tallest)
+{
+    return std::int32_t(std::lround(std::clamp(double(sample), -1.0, 1.0) * tallest));
+}
+
+// Whether a pixel of the zoom holds fewer samples than count.
+bool FewerSamplesAPixel(const StripZoom& zoom, std::int64_t count)
+{
+    const PixelScale scale = zoom.Scale();
+    return scale.num * std::int64_t(zoom.SampleRate()) < count * MediaTime::kPerSecond * scale.den;
 }
 
 // The tallest bar of the columns first .. end - 1 that have bars.
@@ -91,6 +112,7 @@ std::vector<ZoomedStrip::Extent> ZoomedStrip::WaveExtents(const TWaveRender& str
     std::vector<Extent> extents(static_cast<std::size_t>(width));
     const std::int32_t tallest = strip.TallestBar();
     const bool fine = WantsSamples(zoom);
+    const bool signedLine = fine && FewerSamplesAPixel(zoom, kSignedLineSamples);
     for (int x = 0; x < width; ++x) {
         const std::int64_t pixel = zoom.FirstPixel() + x;
         if (fine && samples) {
@@ -100,7 +122,9 @@ std::vector<ZoomedStrip::Extent> ZoomedStrip::WaveExtents(const TWaveRender& str
             const std::int64_t joined = std::max<std::int64_t>(from - 1, 0);
             if (samples->Holds(joined) && samples->Holds(std::max(to, from + 1) - 1)) {
                 const auto [least, greatest] = samples->Extremes(joined, std::max(to, from));
-                extents[std::size_t(x)] = {SampleHeight(greatest, tallest), SampleHeight(least, tallest) - 1};
+                extents[std::size_t(x)] =
+                    signedLine ? Extent{LinearHeight(greatest, tallest), LinearHeight(least, tallest) - 1}
+                               : Extent{SampleHeight(greatest, tallest), SampleHeight(least, tallest) - 1};
                 continue;
             }
         }
@@ -166,8 +190,15 @@ void ZoomedStrip::Paint(TCanvas& canvas, const TWaveRender& strip, const StripZo
     canvas.SetPenColor(kEndColor);
     canvas.Polygon(endTriangle, 3);
 
-    // Wave: in XOR over the band, copied over the background.
+    // Wave: in XOR over the band, copied over the background. Signed samples stand on a
+    // line through the middle, over the song's stretch.
     const std::int32_t centre = CentreRow(strip);
+    const bool signedLine = WantsSamples(zoom) && samples && FewerSamplesAPixel(zoom, kSignedLineSamples);
+    if (signedLine && lineLeft < lineRight) {
+        canvas.SetPenColor(kCentreLineColor);
+        canvas.MoveTo(lineLeft, centre);
+        canvas.LineTo(lineRight, centre);
+    }
     canvas.SetPenColor(kWaveColor);
     const std::vector<Extent> wave = WaveExtents(strip, zoom, samples);
     for (int x = 0; x < width; ++x) {
@@ -179,6 +210,20 @@ void ZoomedStrip::Paint(TCanvas& canvas, const TWaveRender& strip, const StripZo
         canvas.LineTo(x, centre - e.low);
     }
     canvas.SetPenMode(TPenMode::Copy);
+    // Where a sample takes several pixels, each sample is a dot on the line.
+    if (signedLine && FewerSamplesAPixel(zoom, 1)) {
+        canvas.SetBrushColor(kWaveColor);
+        const std::int64_t firstSample = zoom.FirstSampleOfPixel(zoom.FirstPixel());
+        const std::int64_t endSample = zoom.FirstSampleOfPixel(zoom.FirstPixel() + width);
+        const std::int32_t tallest = strip.TallestBar();
+        for (std::int64_t sample = std::max<std::int64_t>(firstSample - 1, 0); sample <= endSample; ++sample) {
+            if (!samples->Holds(sample))
+                continue;
+            const int x = OnCanvas(zoom.XOf(MediaTime::AtSample(sample, zoom.SampleRate())), width);
+            const int y = centre - LinearHeight(samples->Extremes(sample, sample + 1).second, tallest);
+            canvas.FillRect(x - kDotHalf, y - kDotHalf, x + kDotHalf + 1, y + kDotHalf + 1);
+        }
+    }
 
     // Cursor: a line and a triangle pointing down at the top.
     const int cursor = OnCanvas(zoom.XOf(CursorDrawTime(strip)), width);

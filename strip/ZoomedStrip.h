@@ -13,7 +13,10 @@
 //    heights, the greatest of them above and below the middle, as the bars stand;
 //  - where it covers less, from the decoded samples (base/SampleSpan) when they hold the
 //    pixel, each pixel joined to the last sample of the one before it so that the wave is
-//    one line; a pixel they do not hold yet shows its column's bar meanwhile.
+//    one line; a pixel they do not hold yet shows its column's bar meanwhile;
+//  - where a pixel holds fewer than 8 samples, the signed samples on a linear scale (full
+//    scale at the tallest bar), around a line through the middle, and where a sample takes
+//    several pixels, a dot on each sample.
 #include <cstdint>
 #include <vector>
 

@@ -9,11 +9,13 @@ namespace av {
 
 namespace {
 
-// The sample nearest a time of milliseconds >= 0 at the rate (halves upward), or
+constexpr std::int64_t kMicrosecondsPerSecond = MediaTime::kPerSecond * MediaTime::kMicrosecondsPerMillisecond;
+
+// The sample nearest a time of microseconds >= 0 at the rate (halves upward), or
 // kBeyondAnyFile when it reaches that far.
-std::int64_t SampleAt(std::int64_t milliseconds, int sampleRate)
+std::int64_t SampleAt(std::int64_t microseconds, int sampleRate)
 {
-    const __int128 sample = (__int128(milliseconds) * sampleRate + MediaTime::kPerSecond / 2) / MediaTime::kPerSecond;
+    const __int128 sample = (__int128(microseconds) * sampleRate + kMicrosecondsPerSecond / 2) / kMicrosecondsPerSecond;
     return sample >= Selection::kBeyondAnyFile ? Selection::kBeyondAnyFile : std::int64_t(sample);
 }
 
@@ -21,20 +23,20 @@ std::int64_t SampleAt(std::int64_t milliseconds, int sampleRate)
 
 Selection SelectionFor(MediaTime start, std::optional<MediaTime> length, int sampleRate)
 {
-    // Decided in milliseconds, where nothing can overflow: the samples below may be cut
+    // Decided in microseconds, where nothing can overflow: the samples below may be cut
     // short at the far end, which must not turn a real selection into an empty one.
     Selection selection;
-    const std::int64_t beginMs = std::max<std::int64_t>(start.milliseconds, 0);
-    selection.begin = SampleAt(beginMs, sampleRate);
+    const std::int64_t beginUs = std::max<std::int64_t>(start.TotalMicroseconds(), 0);
+    selection.begin = SampleAt(beginUs, sampleRate);
     if (length) {
-        std::int64_t endMs = 0;
-        if (length->milliseconds <= 0)
+        std::int64_t endUs = 0;
+        if (length->TotalMicroseconds() <= 0)
             throw ToolError("The selection is empty");
-        if (__builtin_add_overflow(start.milliseconds, length->milliseconds, &endMs))
-            endMs = std::numeric_limits<std::int64_t>::max();
-        if (endMs <= beginMs)
+        if (__builtin_add_overflow(start.TotalMicroseconds(), length->TotalMicroseconds(), &endUs))
+            endUs = std::numeric_limits<std::int64_t>::max();
+        if (endUs <= beginUs)
             throw ToolError("The selection is empty");
-        const std::int64_t end = SampleAt(endMs, sampleRate);
+        const std::int64_t end = SampleAt(endUs, sampleRate);
         // A few milliseconds at a very low rate may not hold a single sample (a start
         // beyond any file is left for the source to find past its end).
         if (end <= selection.begin && end < Selection::kBeyondAnyFile)

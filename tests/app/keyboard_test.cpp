@@ -150,6 +150,7 @@ TEST_F(KeyboardTest, TabReachesEveryPictureButtonInOrder)
     EXPECT_EQ(Focused(), w.form.get());
     const QStringList expected = {"btnOpen",      "btnSave",     "btnMoveLeft", "btnPlaySelected", "btnMoveRight",
                                   "btnMarkStart", "btnPlay",     "btnMarkEnd",  "btnSuggest",      "MouseEffectImage1",
+                                  "imgWave",      "lblBeginPos", "lblEndPos",   "lblSelectedLength",
                                   "btnMinimize",  "btnClose",    "btnOpen"};
     QStringList reached;
     for (int i = 0; i < expected.size(); ++i) {

@@ -284,3 +284,16 @@ TEST_F(LoopCommandTest, TheChosenFadesAndLoudnessAreHeardInTheLoop)
 }
 
 }  // namespace
+
+// Saving while the loop plays ends the loop first: the export is not heard under it.
+TEST_F(LoopCommandTest, SavingStopsTheLoop)
+{
+    StartLoop();
+    const std::string target = w.files.file("ring.mp3");
+    w.dialogs.saveAnswers.push_back(fixtures::FakeDialogs::Pick(target));
+    w.form->btnSaveClick(w.form->btnSave);
+    EXPECT_FALSE(w.form->IsLooping());
+    EXPECT_NE(Loop().Player().Mode(), TMediaPlayer::ModePlaying);
+    ASSERT_TRUE(WindowFixture::WaitFor([] { return !IsConverting; }));
+    EXPECT_FALSE(w.form->IsLooping());
+}

@@ -19,9 +19,19 @@ QStringList Listed(TMainForm& form)
     QMenu* menu = form.MakeRecentFilesMenu();
     QStringList paths;
     for (QAction* action : menu->actions())
-        paths.append(action->isEnabled() ? action->data().toString() : "(off) " + action->data().toString());
+        if (!action->isSeparator() && action->objectName() != "actClearRecentFiles")
+            paths.append(action->isEnabled() ? action->data().toString() : "(off) " + action->data().toString());
     menu->deleteLater();
     return paths;
+}
+
+// The menu's entry that clears the list, if it has one.
+QAction* ClearEntry(const QMenu& menu)
+{
+    for (QAction* action : menu.actions())
+        if (action->objectName() == "actClearRecentFiles")
+            return action;
+    return nullptr;
 }
 
 }  // namespace
@@ -72,7 +82,7 @@ TEST(RecentFiles, ChoosingAnEntryOpensItAndCtrlRShowsTheList)
     ASSERT_EQ(w.form->FSourceFile, QString::fromStdString(second));
 
     QMenu* menu = w.form->MakeRecentFilesMenu();
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 4) << "two files, a separator and Clear the list";
     EXPECT_TRUE(menu->actions()[1]->text().startsWith("first.wav"));
     menu->actions()[1]->trigger();
     EXPECT_EQ(w.form->FSourceFile, QString::fromStdString(first));
@@ -87,7 +97,26 @@ TEST(RecentFiles, ChoosingAnEntryOpensItAndCtrlRShowsTheList)
         shown = w.form->findChild<QMenu*>("menuRecentFiles");
         return shown && shown->isVisible();
     }));
-    EXPECT_EQ(shown->actions().size(), 2);
+    EXPECT_EQ(shown->actions().size(), 4);
     EXPECT_EQ(shown->actions()[0]->data().toString(), QString::fromStdString(first));
     shown->close();
+}
+
+TEST(RecentFiles, TheListCanBeCleared)
+{
+    WindowFixture w;
+    const std::string tone = w.files.file("tone.wav");
+    ASSERT_TRUE(fixtures::MakeTone(tone, 1.0, 8000, 1));
+    w.form->OpenPath(QString::fromStdString(tone));
+    QMenu* menu = w.form->MakeRecentFilesMenu();
+    QAction* clear = ClearEntry(*menu);
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(menu->actions().back(), clear) << "at the menu's foot";
+    clear->trigger();
+    menu->deleteLater();
+    EXPECT_EQ(Listed(*w.form), QStringList{"(off) "}) << "the list is empty, and says so";
+    w.form.reset();
+    w.form = std::make_unique<TMainForm>();
+    EXPECT_EQ(Listed(*w.form), QStringList{"(off) "}) << "and stays so in the next session";
+    EXPECT_FALSE(ClearEntry(*w.form->MakeRecentFilesMenu())) << "nothing to clear";
 }

@@ -14,7 +14,9 @@
 
 #include "analysis/SongAnalysis.h"
 #include "base/MediaTime.h"
+#include "strip/StripView.h"
 #include "strip/WaveRender.h"
+#include "strip/ZoomedStrip.h"
 #include "support/SongSynth.h"
 #include "support/WindowFixture.h"
 
@@ -261,4 +263,37 @@ TEST(SuggestCommand, TheCutEndsAtZeroCrossingsOfTheSongsOwnWave)
     };
     for (std::int64_t ms = suggested - 8; ms <= suggested; ++ms)
         EXPECT_LE(louderEnd(begin), louderEnd(ms) + 1e-4f) << "at " << ms << " ms, begin " << begin << ", suggested " << suggested;
+}
+
+// Zoomed in far from the suggestion (at a millisecond a pixel, and at sample level), S
+// brings the suggested begin into view; undo takes the view back to the markers before.
+TEST(SuggestCommand, SWhileZoomedAwayBringsTheSuggestionIntoView)
+{
+    WindowFixture w;
+    ShowActive(*w.form);
+    w.Open(WriteTestSong(w));
+    ASSERT_TRUE(WaitForHook(*w.form));
+    StripView& view = *w.form->imgWave;
+    const auto inView = [&view](MediaTime time) {
+        const int x = view.XOf(time);
+        return x >= 0 && x < view.Zoom().ViewWidth();
+    };
+    for (const bool sampleLevel : {false, true}) {
+        SCOPED_TRACE(sampleLevel ? "sample level" : "1 ms a pixel");
+        w.form->FRender->SetCursorTime(MediaTime::FromSeconds(1));
+        view.ZoomToScale(sampleLevel ? view.Zoom().Finest() : PixelScale::Of(1, 1), 0);
+        view.KeepTimeInView(MediaTime::FromSeconds(1));
+        ASSERT_FALSE(view.IsDefaultScale());
+        const MediaTime beginBefore = w.form->FRender->BeginTime();
+        PressS(*w.form);
+        ASSERT_TRUE(w.form->FRender->BeginExact());
+        EXPECT_TRUE(inView(w.form->FRender->BeginTime())) << w.form->sb_status->Caption().toStdString();
+        bool done = false;
+        w.form->ApplicationEvents1Idle(w.form.get(), done);
+        w.form->actUndoSelection->trigger();
+        EXPECT_EQ(w.form->FRender->BeginTime(), beginBefore);
+        EXPECT_TRUE(inView(ZoomedStrip::BeginDrawTime(*w.form->FRender))) << "undo";
+        EXPECT_EQ(w.form->sb_status->Caption(), "") << "the suggestion's text goes with it";
+        view.NormalZoom();
+    }
 }

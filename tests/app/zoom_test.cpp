@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "base/SampleSpan.h"
 #include "strip/LevelWave.h"
@@ -145,12 +147,17 @@ TEST_F(ZoomTest, AFineViewDrawsTheFilesSamples)
             expected.push_back(x);
     }
     ASSERT_GE(expected.size(), std::size_t(StripZoom::kPixelsPerSampleAtFinest)) << "the click is in view";
-    // The click's row: only the click reaches it.
+    // The click's row: only the click reaches it. Single samples are drawn signed on a
+    // linear scale, each one a dot on the line (three pixels wide).
     const QImage image = View().VisibleImage();
     const float click = View().Samples()->Extremes(kClickSample, kClickSample + 1).second;
     ASSERT_NEAR(click, 0.9f, 0.001f);
-    const int row = ZoomedStrip::CentreRow(Strip()) -
-                    BarHeightOfPeak(int32_t(std::lround(click * 32767.0f)), Strip().TallestBar());
+    const int row = ZoomedStrip::CentreRow(Strip()) - int(std::lround(click * Strip().TallestBar()));
+    const int dot = View().XOf(MediaTime::AtSample(kClickSample, kRate));
+    for (int x = dot - 1; x <= dot + 1; ++x)
+        if (std::find(expected.begin(), expected.end(), x) == expected.end())
+            expected.push_back(x);
+    std::sort(expected.begin(), expected.end());
     std::vector<int> drawn;
     for (int x = 0; x < image.width(); ++x)
         if ((image.pixel(x, row) & 0xFFFFFF) == (ToPixel(strip_look::kWaveColor) & 0xFFFFFF))

@@ -63,4 +63,34 @@ TEST(MediaTimeTest, SamplesRoundToTheNearest)
     EXPECT_FALSE(MediaTime{7001}.IsWholeSecond());
 }
 
+// A time on a sample that a fine view shows is held to the microsecond: the command line
+// writes it with six digits, reads it back, and it names the same sample again.
+TEST(MediaTimeTest, SampleTimesKeepTheirSample)
+{
+    for (const int rate : {8000, 22050, 44100, 48000, 96000}) {
+        for (const std::int64_t sample : {std::int64_t(1), std::int64_t(20) * rate + 1234, std::int64_t(36000) * rate - 1}) {
+            const MediaTime time = MediaTime::AtSample(sample, rate);
+            EXPECT_EQ(time.ToSample(rate), sample) << rate << " " << sample;
+            const auto read = ParseClockText(ClockTextWithMilliseconds(time));
+            ASSERT_TRUE(read) << ClockTextWithMilliseconds(time);
+            EXPECT_EQ(*read, time);
+            EXPECT_EQ(read->ToSample(rate), sample);
+        }
+    }
+    const MediaTime clickAt8k = MediaTime::AtSample(20 * 8000 + 1234, 8000);   // 20.15425 s
+    EXPECT_EQ(clickAt8k, (MediaTime{20154, 250}));
+    EXPECT_EQ(ClockTextWithMilliseconds(clickAt8k), "00:00:20.154250");
+    EXPECT_EQ(ClockText(clickAt8k), "00:00:20.154") << "a label shows the millisecond that holds it";
+    EXPECT_FALSE(clickAt8k.IsWholeMillisecond());
+    EXPECT_EQ(ClockTextWithMilliseconds(MediaTime{-1, 500}), "00:00:-00.000500");
+    // Arithmetic carries across the millisecond, before and after time 0.
+    EXPECT_EQ(clickAt8k - (MediaTime{20154, 500}), (MediaTime{-1, 750}));
+    EXPECT_EQ((MediaTime{-1, 750}).TotalMicroseconds(), -250);
+    EXPECT_EQ(clickAt8k + (MediaTime{0, 750}), MediaTime{20155});
+    EXPECT_LT(MediaTime{20154}, clickAt8k);
+    EXPECT_LT(clickAt8k, MediaTime{20155});
+    EXPECT_EQ(ParseClockText("00:00:20.1234567"), std::nullopt);
+    EXPECT_EQ(ParseTypedTime("20.1234"), std::nullopt) << "a typed time stays to the millisecond";
+}
+
 }  // namespace

@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"00:00:00:00", std::nullopt}, TimeCase{"00:00:2x", std::nullopt},
                       TimeCase{"00::20", std::nullopt}, TimeCase{"00:00:-", std::nullopt},
                       TimeCase{" 00:00:20", std::nullopt}, TimeCase{"00:00:20.", std::nullopt},
-                      TimeCase{"00:00:20.1234", std::nullopt}, TimeCase{"00:00.5:20", std::nullopt},
+                      TimeCase{"00:00:20.1234567", std::nullopt},
+                      TimeCase{"00:00:20.1234", 20123}, TimeCase{"00:00:20.154250", 20154}, TimeCase{"00:00.5:20", std::nullopt},
                       TimeCase{"00:00:20,5", std::nullopt}, TimeCase{"+0:00:20", std::nullopt},
                       TimeCase{"9999999999:00:00", std::nullopt}));
 

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "strip/StripZoom.h"
+#include "base/SampleSpan.h"
+#include "strip/WaveRender.h"
 #include "strip/ZoomRuler.h"
+#include "strip/ZoomedStrip.h"
 
 namespace {
 
@@ -134,13 +138,17 @@ TEST(ZoomRuler, LabelTexts)
         const char* text;
     };
     const Case cases[] = {
-        {83450000000, 50000000, "83.45"},
-        {83400000000, 200000000, "83.4"},
+        {43450000000, 50000000, "43.45"},
+        {83450000000, 50000000, "1:23.45"},
+        {83400000000, 200000000, "1:23.4"},
         {5000000, 5000000, "0.005"},
         {1000500000, 500000, "1.0005"},
-        {90000000000, 10000000000, "90"},
+        {50000000000, 10000000000, "50"},
+        {90000000000, 10000000000, "1:30"},
         {750000000000, 60000000000, "12:30"},
         {3900000000000, 300000000000, "1:05:00"},
+        {35860000000000, 10000000000, "9:57:40"},
+        {3600500000000, 500000000, "1:00:00.5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZoomRuler::LabelText(c.nanoseconds, c.step), c.text) << c.nanoseconds;
@@ -172,9 +180,54 @@ TEST(ZoomRuler, NumbersNeverOverlapAndTicksAreAtLeastFivePixelsApart)
                 EXPECT_NE(std::find(ticks.begin(), ticks.end(), label.x), ticks.end()) << label.text;
             }
         }
+        // The labels' step is one of a clock's: 1-2-5 up to 5 s, then 10 s, 15 s, 30 s,
+        // minutes and hours.
+        const std::int64_t labelStep = ruler.LabelStepNanoseconds();
+        if (labelStep >= 10000000000) {
+            const std::int64_t clockSteps[] = {10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 18000, 36000, 72000};
+            EXPECT_NE(std::find(std::begin(clockSteps), std::end(clockSteps), labelStep / 1000000000), std::end(clockSteps))
+                << labelStep;
+        }
         // Zoomed in past a second a label, the numbers carry decimals.
         if (ruler.LabelStepNanoseconds() < 1000000000) {
             EXPECT_NE(labels.front().text.find('.'), std::string::npos) << labels.front().text;
         }
     }
+}
+
+// At a zoom where a pixel holds fewer than 8 samples, the wave is the signed samples on a
+// linear scale: a negative sample below the middle, a positive one above it, as far as its
+// value of the tallest bar; coarser, on the decibel scale of the bars.
+TEST(ZoomedStripWave, FewSamplesAPixelAreDrawnSignedAndLinear)
+{
+    constexpr int kRate = 8000;
+    std::vector<float> samples(800, 0.0f);
+    samples[400] = -0.5f;
+    samples[408] = 0.25f;
+    const SampleSpan span(kRate, 0, samples);
+    TWaveRender strip(nullptr, 500, 152);
+    strip.SetWaveWidth(500);
+    StripZoom zoom = ZoomOf(MediaTime::FromSeconds(100), kRate);
+    zoom.ZoomTo(zoom.Finest(), 0);   // eight pixels a sample
+    zoom.SetFirstPixel(400 * StripZoom::kPixelsPerSampleAtFinest - 20);
+    const auto wave = ZoomedStrip::WaveExtents(strip, zoom, &span);
+    const std::int32_t tallest = strip.TallestBar();
+    const auto at = [&](std::int64_t sample) { return wave[std::size_t(zoom.XOf(MediaTime::AtSample(sample, kRate)) + 1)]; };
+    EXPECT_EQ(at(400).high, -std::lround(0.5 * tallest)) << "below the middle";
+    EXPECT_EQ(at(400).low, at(400).high - 1);
+    EXPECT_EQ(at(408).high, std::lround(0.25 * tallest)) << "above it";
+    EXPECT_EQ(at(404).high, 0);
+    EXPECT_EQ(at(404).low, -1) << "silence is the middle row";
+    // A drop on any of a sample's pixels lands on it, or on its neighbour within half a sample.
+    const std::int64_t x = zoom.XOf(MediaTime::AtSample(400, kRate));
+    for (int d = 0; d < StripZoom::kPixelsPerSampleAtFinest; ++d) {
+        const std::int64_t sample = zoom.TimeAt(x + d).ToSample(kRate);
+        EXPECT_EQ(sample, d < StripZoom::kPixelsPerSampleAtFinest / 2 ? 400 : 401) << d;
+    }
+    // Coarser (a millisecond a pixel, eight samples), the extents are bars on the decibel scale.
+    zoom.ZoomTo(PixelScale::Of(1, 1), 0);
+    zoom.SetFirstPixel(40);
+    const auto coarse = ZoomedStrip::WaveExtents(strip, zoom, &span);
+    const auto& e = coarse[std::size_t(zoom.XOf(MediaTime::AtSample(400, kRate)))];
+    EXPECT_LT(e.low, -std::lround(0.5 * tallest) - 1) << "half of full scale reaches farther in decibels";
 }
