@@ -1,4 +1,4 @@
-#include "app/RingtoneCommand.h"
+#include "cli/RingtoneCommand.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/RingtoneBatch.h"
-#include "app/RingtoneCommandLine.h"
-#include "app/RingtoneMaker.h"
-#include "app/appDefine.h"
+#include "cli/RingtoneBatch.h"
+#include "cli/RingtoneCommandLine.h"
+#include "ringtone/RingtoneMaker.h"
+#include "ringtone/WorkFolder.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ int RunRingtoneCommand(int argc, char** argv)
     }
 
     const RingtoneSettings& settings = commandLine.settings();
-    PrepareWorkFolder();
-    const RingtoneMaker maker(settings, WorkDir.toStdString(), WorkDirTrusted);
+    const WorkFolder workFolder = MakeWorkFolder();
+    const RingtoneMaker maker(settings, settings.outputFolder, settings.replace, workFolder.path, workFolder.trusted);
     std::vector<RingtoneOutcome> outcomes(settings.songs.size());
     const std::size_t failed = RingtoneBatch(settings.jobs).Run(
         settings.songs.size(),

@@ -8,9 +8,9 @@
 #include <mutex>
 #include <set>
 
-#include "app/RingtoneBatch.h"
-#include "app/RingtoneCommandLine.h"
-#include "app/RingtoneMaker.h"
+#include "cli/RingtoneBatch.h"
+#include "cli/RingtoneCommandLine.h"
+#include "ringtone/RingtoneMaker.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/SuggestedCut.h"
+#include "ringtone/SuggestedCut.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
-#include "app/CutPointFinder.h"
+#include "ringtone/CutPointFinder.h"
 
 namespace {
 

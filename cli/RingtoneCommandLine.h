@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "base/MediaTime.h"
-#include "export/CommandLine.h"
+#include "ringtone/RingtoneMaker.h"
 
-struct RingtoneSettings {
-    std::string format = "m4r";             // mp3, amr, m4r or ogg: the target's extension
-    MediaTime length = MediaTime::FromSeconds(30);   // of a suggested ringtone
-    ExportOptions sound;                    // fades and loudness, as the Save button's menu
+// What is made of each song, and the run's own settings.
+struct RingtoneSettings : RingtoneRecipe {
     std::string outputFolder;               // empty: beside each song
-    std::optional<MediaTime> from, to;      // a fixed segment instead of the suggestion
     bool replace = false;                   // whether an existing ringtone may be replaced
     int jobs = 1;                           // songs at once
     std::vector<std::string> songs;

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/RingtoneCommand.h"
 #include "app/WindowStart.h"
 #include "app/mainunit.h"
+#include "cli/RingtoneCommand.h"
 #include "platform/FilePathBytes.h"
 
 int main(int argc, char** argv)

@@ -1,4 +1,4 @@
-#include "app/RingtoneMaker.h"
+#include "ringtone/RingtoneMaker.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,11 +8,11 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "ringtone/CutPointFinder.h"
+#include "ringtone/ExportTimes.h"
+#include "ringtone/SuggestedCut.h"
 #include "analysis/HookFinder.h"
 #include "analysis/SongDecoder.h"
-#include "app/CutPointFinder.h"
-#include "app/ExportTimes.h"
-#include "app/SuggestedCut.h"
 #include "audio/AudioDecoder.h"
 #include "base/Utf8Text.h"
 #include "base/WriteProtection.h"
@@ -71,8 +71,13 @@ SongFacts ReadSong(const std::string& song)
 
 }  // namespace
 
-RingtoneMaker::RingtoneMaker(const RingtoneSettings& settings, std::string workDir, bool workDirTrusted)
-    : settings_(settings), workDir_(std::move(workDir)), workDirTrusted_(workDirTrusted)
+RingtoneMaker::RingtoneMaker(const RingtoneRecipe& recipe, std::string outputFolder, bool replace, std::string workDir,
+                             bool workDirTrusted)
+    : recipe_(recipe),
+      outputFolder_(std::move(outputFolder)),
+      replace_(replace),
+      workDir_(std::move(workDir)),
+      workDirTrusted_(workDirTrusted)
 {
 }
 
@@ -93,12 +98,12 @@ RingtoneMaker::Target RingtoneMaker::TargetFor(const std::string& song, const st
 
 RingtoneOutcome RingtoneMaker::Make(const std::string& song) const
 {
-    const Target named = TargetFor(song, settings_.outputFolder, settings_.format);
+    const Target named = TargetFor(song, outputFolder_, recipe_.format);
     const std::string& target = named.path;
     try {
         // An existing ringtone stays unless replacing it was asked; checked first, so that
         // a song whose ringtone is there already costs nothing.
-        if (!settings_.replace && Exists(target))
+        if (!replace_ && Exists(target))
             throw SongFailure(target + " exists and is kept (--replace replaces it)");
         // A folder whose mode denies writing is left alone even where the user could write
         // into it all the same (root), as a write-protected file is.
@@ -107,7 +112,7 @@ RingtoneOutcome RingtoneMaker::Make(const std::string& song) const
             throw SongFailure("The folder \"" + folder + "\" is write-protected.");
         const SongFacts facts = ReadSong(song);
         const MediaTime songEnd = facts.length;
-        const Cut cut = settings_.from ? Fixed(songEnd) : Suggested(song, songEnd);
+        const Cut cut = recipe_.from ? Fixed(songEnd) : Suggested(song, songEnd);
         // The Save command's times: whole seconds where both ends lie on one, else to the
         // millisecond.
         const MediaTime length = cut.end - cut.begin;
@@ -118,7 +123,7 @@ RingtoneOutcome RingtoneMaker::Make(const std::string& song) const
         // lists it by that name (the window leaves its MP3 untagged, as it always has); bytes
         // of the name that are not UTF-8 are given as U+FFFD, as a tag must be UTF-8.
         const ExportRequest request{std::filesystem::absolute(song).string(), std::filesystem::absolute(target).string(),
-                                    times.start, times.length, settings_.sound,
+                                    times.start, times.length, recipe_.sound,
                                     ExportTags{base::WithReplacementCharacters(named.title), facts.artist}};
         const std::string failure = RunExport(request, workDir_, workDirTrusted_);
         if (!failure.empty())
@@ -139,7 +144,7 @@ RingtoneMaker::Cut RingtoneMaker::Suggested(const std::string& song, MediaTime s
         throw SongFailure("the song could not be decoded to the end");
     const HookFinder finder(samples, HookFinder::kSampleRate);
     samples = {};
-    const double seconds = double(settings_.length.milliseconds) / MediaTime::kPerSecond;
+    const double seconds = double(recipe_.length.milliseconds) / MediaTime::kPerSecond;
     const std::vector<HookFinder::Suggestion> suggestions = finder.Suggestions(seconds);
     if (suggestions.empty())
         throw SongFailure("no ringtone can be suggested for this file");
@@ -151,8 +156,8 @@ RingtoneMaker::Cut RingtoneMaker::Suggested(const std::string& song, MediaTime s
 
 RingtoneMaker::Cut RingtoneMaker::Fixed(MediaTime songEnd) const
 {
-    if (*settings_.to > songEnd)
-        throw SongFailure("--to " + ClockText(*settings_.to) + " lies beyond the song's end (" + ClockText(songEnd) +
+    if (*recipe_.to > songEnd)
+        throw SongFailure("--to " + ClockText(*recipe_.to) + " lies beyond the song's end (" + ClockText(songEnd) +
                           ")");
-    return {*settings_.from, *settings_.to, {}};
+    return {*recipe_.from, *recipe_.to, {}};
 }

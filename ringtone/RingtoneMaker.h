@@ -1,7 +1,7 @@
 #pragma once
 // One song's ringtone, as the window would make it and save it: the song is analysed as
 // the window analyses it (mono at the hook finder's rate), the first suggestion for the
-// chosen length is placed and settled on the song's own wave (app/SuggestedCut.h), or a
+// chosen length is placed and settled on the song's own wave (ringtone/SuggestedCut.h), or a
 // fixed segment is taken as typed; then the encoder tool writes it with the Save
 // command's command line (export/ToolExport.h). The target is "<song> (ringtone).<ext>"
 // beside the song or in the chosen folder; an existing one is kept unless replacing was
@@ -10,8 +10,17 @@
 #include <optional>
 #include <string>
 
-#include "app/RingtoneCommandLine.h"
 #include "base/MediaTime.h"
+#include "export/CommandLine.h"
+#include "ringtone/SuggestedCut.h"
+
+// What is made of each song: the same for every song of a run.
+struct RingtoneRecipe {
+    std::string format = "m4r";             // mp3, amr, m4r or ogg: the target's extension
+    MediaTime length = MediaTime::FromSeconds(kDefaultSuggestedLength);   // of a suggested ringtone
+    ExportOptions sound;                    // fades and loudness, as the Save button's menu
+    std::optional<MediaTime> from, to;      // a fixed segment instead of the suggestion
+};
 
 struct RingtoneOutcome {
     bool written = false;
@@ -23,7 +32,10 @@ struct RingtoneOutcome {
 class RingtoneMaker {
 public:
     // workDir holds the encoder tool (ending in "/"); it is run only when trusted.
-    RingtoneMaker(const RingtoneSettings& settings, std::string workDir, bool workDirTrusted);
+    // outputFolder: where the ringtones go (empty: beside each song); replace: whether an
+    // existing ringtone may be replaced.
+    RingtoneMaker(const RingtoneRecipe& recipe, std::string outputFolder, bool replace, std::string workDir,
+                  bool workDirTrusted);
 
     RingtoneOutcome Make(const std::string& song) const;
 
@@ -46,7 +58,9 @@ private:
     Cut Suggested(const std::string& song, MediaTime songEnd) const;
     Cut Fixed(MediaTime songEnd) const;
 
-    RingtoneSettings settings_;
+    RingtoneRecipe recipe_;
+    std::string outputFolder_;
+    bool replace_;
     std::string workDir_;
     bool workDirTrusted_;
 };

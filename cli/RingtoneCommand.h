@@ -1,8 +1,8 @@
 #pragma once
 // `tallowick --ringtone [OPTIONS] FILE...`: ringtones for many songs at once, without a
 // window or a display (QCoreApplication only). Reads the command line
-// (app/RingtoneCommandLine.h), writes the encoder tool out as the window's start-up does,
-// makes each song's ringtone (app/RingtoneMaker.h) several at once (app/RingtoneBatch.h),
+// (cli/RingtoneCommandLine.h), writes the encoder tool out as the window's start-up does,
+// makes each song's ringtone (ringtone/RingtoneMaker.h) several at once (cli/RingtoneBatch.h),
 // tells one line per song and a last line with the counts on standard error.
 //
 // Exit status: 0 when every ringtone was written, 1 when any song failed (the others are

@@ -1,11 +1,11 @@
-#include "app/RingtoneCommandLine.h"
+#include "cli/RingtoneCommandLine.h"
 
 #include <algorithm>
 #include <getopt.h>
 #include <iterator>
 
 #include "analysis/HookFinder.h"
-#include "app/SuggestedCut.h"
+#include "ringtone/SuggestedCut.h"
 
 namespace {
 
