@@ -46,7 +46,7 @@ bool WrittenSince(const std::string& path, const std::optional<FileStamp>& befor
 }  // namespace
 
 std::string RunExport(const ExportRequest& request, const std::string& workDir, bool workDirTrusted,
-                      const std::function<void(int percent)>& onProgress)
+                      const std::function<void(int percent)>& onProgress, ToolStop* stop)
 {
     const char* commandTemplate = CommandTemplateFor(request.target);
     if (!commandTemplate)
@@ -62,7 +62,7 @@ std::string RunExport(const ExportRequest& request, const std::string& workDir, 
     const ToolCommandLine command = FillCommandTemplate(commandTemplate, request.source, request.startTime,
                                                         request.cutLength, request.target, request.options, request.tags);
     const auto before = StampOf(request.target);
-    const RunResult run = RunAndWait(tool->program.get(), command.arguments, tool->folder.get(), onProgress);
+    const RunResult run = RunAndWait(tool->program.get(), command.arguments, tool->folder.get(), onProgress, stop);
     if (!run.started)
         //: %1 is the system's reason
         return ToolText(kContext, QT_TRANSLATE_NOOP("ToolExport", "The encoder tool could not be started: %1"), run.message);

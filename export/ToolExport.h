@@ -8,6 +8,8 @@
 
 #include "export/CommandLine.h"
 
+class ToolStop;
+
 struct ExportRequest {
     std::string source;
     std::string target;      // its extension chooses the command line (CommandTemplateFor)
@@ -19,7 +21,8 @@ struct ExportRequest {
 
 // Runs the tool found in workDir (ending in "/"; used only when it passed the
 // private-folder checks) for the request. onProgress, if given, receives each whole
-// percentage the tool reports, on the calling thread. Returns the reason of a failure
-// in one line, or an empty text when the target was written.
+// percentage the tool reports, on the calling thread; with stop, another thread may end
+// the tool (export/RunAndWait.h). Returns the reason of a failure in one line, or an
+// empty text when the target was written.
 std::string RunExport(const ExportRequest& request, const std::string& workDir, bool workDirTrusted,
-                      const std::function<void(int percent)>& onProgress = {});
+                      const std::function<void(int percent)>& onProgress = {}, ToolStop* stop = nullptr);
