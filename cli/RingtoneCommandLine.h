@@ -13,8 +13,13 @@
 struct RingtoneSettings : RingtoneRecipe {
     std::string outputFolder;               // empty: beside each song
     bool replace = false;                   // whether an existing ringtone may be replaced
+    bool skipExisting = false;              // a song whose ringtone is there is skipped, not told as kept
+    bool recursive = false;                 // folders are walked for songs
+    bool dryRun = false;                    // the suggestions are told, nothing is written
+    bool porcelain = false;                 // one tab-separated line a song on standard output
+    bool quiet = false;                     // only what went wrong is told
     int jobs = 1;                           // songs at once
-    std::vector<std::string> songs;
+    std::vector<std::string> songs;         // as named: files, and with recursive folders
 };
 
 class RingtoneCommandLine {
@@ -46,4 +51,5 @@ private:
     RingtoneSettings settings_;
     std::string error_;
     bool lengthGiven_ = false;
+    bool pickGiven_ = false;
 };

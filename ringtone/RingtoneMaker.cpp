@@ -1,32 +1,32 @@
 #include "ringtone/RingtoneMaker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
-#include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "ringtone/CutPointFinder.h"
 #include "ringtone/ExportTimes.h"
+#include "ringtone/MakingStop.h"
 #include "ringtone/SuggestedCut.h"
+#include "ringtone/TargetCommit.h"
 #include "analysis/HookFinder.h"
 #include "analysis/SongDecoder.h"
 #include "audio/AudioDecoder.h"
+#include "base/FileIdentity.h"
 #include "base/Utf8Text.h"
 #include "base/WriteProtection.h"
+#include "export/RunAndWait.h"
 #include "export/ToolExport.h"
+#include "media/FfmpegPtr.h"
 
 namespace {
-
-// Why a song gets no ringtone, in the words of its line.
-class SongFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-const char* const kTargetSuffix = " (ringtone)";
 
 bool Exists(const std::string& path)
 {
@@ -43,121 +43,160 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The song's length as the window's player tells it, to the millisecond.
-// What the ringtone takes from the song besides its sound.
+// A text as the middle of a line: first letter small, no full stop at its end.
+std::string InLine(std::string text)
+{
+    while (!text.empty() && text.back() == '.')
+        text.pop_back();
+    if (!text.empty())
+        text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// What the ringtone takes from the song besides its sound: its length as the window's
+// player tells it, to the millisecond, and its artist (empty where it names none).
 struct SongFacts {
     MediaTime length;
-    std::string artist;   // empty where the song names none
+    std::string artist;
 };
 
-SongFacts ReadSong(const std::string& song)
+SongFacts ReadSongFacts(const std::string& song)
 {
+    struct stat info {};
+    if (stat(song.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0)
+        throw RingtoneFailure("the file is empty");
     try {
         const AudioDecoder decoder(song);
         return {MediaTime{std::clamp<std::int64_t>(decoder.DurationMs(), 0, std::numeric_limits<std::int32_t>::max())},
                 decoder.SourceArtist()};
     } catch (const AudioDecoderError& error) {
-        // The reason in brackets, as the window's message has it.
-        std::string reason = error.what();
-        while (!reason.empty() && reason.back() == '.')
-            reason.pop_back();
-        if (!reason.empty())
-            reason[0] = char(std::tolower(static_cast<unsigned char>(reason[0])));
-        throw SongFailure((error.IsDecoderReason() ? "not an audio file that Tallowick can read ("
-                                                   : "cannot be read (") +
-                          reason + ")");
+        // The reason in brackets, as the window's message has it. A demuxer that cannot
+        // make sense of a file's data may say so with the system's "invalid argument",
+        // which would send the user looking at the command line.
+        std::string reason = InLine(error.what());
+        if (error.IsDecoderReason() && reason == InLine(media::ErrorText(AVERROR(EINVAL))))
+            reason = "no audio found in it";
+        throw RingtoneFailure((error.IsDecoderReason() ? "not an audio file that Tallowick can read ("
+                                                       : "cannot be read (") +
+                              reason + ")");
     }
+}
+
+// A name in the target's folder that no other file has: hidden, of this process and
+// numbered, with the target's extension, which chooses the tool's command line.
+std::string HiddenNameBeside(const std::string& target)
+{
+    static std::atomic<unsigned> next{0};
+    const std::size_t dot = target.rfind('.');
+    const std::string extension = dot == std::string::npos ? "" : target.substr(dot);
+    return FolderOf(target) + "/.tallowick-" + std::to_string(getpid()) + "-" + std::to_string(next++) + extension;
 }
 
 }  // namespace
 
-RingtoneMaker::RingtoneMaker(const RingtoneRecipe& recipe, std::string outputFolder, bool replace, std::string workDir,
-                             bool workDirTrusted)
-    : recipe_(recipe),
-      outputFolder_(std::move(outputFolder)),
-      replace_(replace),
-      workDir_(std::move(workDir)),
-      workDirTrusted_(workDirTrusted)
+RingtoneMaker::RingtoneMaker(const RingtoneRecipe& recipe, WorkFolder workFolder, MakingStop* stop)
+    : recipe_(recipe), workFolder_(std::move(workFolder)), stop_(stop)
 {
 }
 
-RingtoneMaker::Target RingtoneMaker::TargetFor(const std::string& song, const std::string& outputFolder,
-                                               const std::string& format)
+RingtoneCut RingtoneMaker::Cut(const std::string& song) const
 {
-    const std::size_t slash = song.rfind('/');
-    const std::string name = slash == std::string::npos ? song : song.substr(slash + 1);
-    const std::size_t dot = name.rfind('.');
-    const std::string base = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-    std::string folder = outputFolder.empty() ? (slash == std::string::npos ? "" : song.substr(0, slash + 1))
-                                              : outputFolder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    const std::string title = base + kTargetSuffix;
-    return {folder + title + "." + format, title};
+    return Read(song).cut;
 }
 
-RingtoneOutcome RingtoneMaker::Make(const std::string& song) const
+RingtoneOutcome RingtoneMaker::Make(const std::string& song, const RingtoneTarget& target, bool replace) const
 {
-    const Target named = TargetFor(song, outputFolder_, recipe_.format);
-    const std::string& target = named.path;
     try {
-        // An existing ringtone stays unless replacing it was asked; checked first, so that
-        // a song whose ringtone is there already costs nothing.
-        if (!replace_ && Exists(target))
-            throw SongFailure(target + " exists and is kept (--replace replaces it)");
+        if (!replace && Exists(target.path))
+            return {RingtoneOutcome::Result::Kept, {}, {}};
         // A folder whose mode denies writing is left alone even where the user could write
         // into it all the same (root), as a write-protected file is.
-        const std::string folder = FolderOf(target);
+        const std::string folder = FolderOf(target.path);
         if (base::IsWriteProtected(folder))
-            throw SongFailure("The folder \"" + folder + "\" is write-protected.");
-        const SongFacts facts = ReadSong(song);
-        const MediaTime songEnd = facts.length;
-        const Cut cut = recipe_.from ? Fixed(songEnd) : Suggested(song, songEnd);
-        // The Save command's times: whole seconds where both ends lie on one, else to the
-        // millisecond.
-        const MediaTime length = cut.end - cut.begin;
-        const ExportTimes times =
-            ExportTimesOf(cut.begin, length, !cut.begin.IsWholeSecond() || !cut.end.IsWholeSecond());
-        // The tool runs in its work folder: it is given whole paths. Every format that has
-        // tags gets the ringtone's name as its title and the song's artist, so that a phone
-        // lists it by that name (the window leaves its MP3 untagged, as it always has); bytes
-        // of the name that are not UTF-8 are given as U+FFFD, as a tag must be UTF-8.
-        const ExportRequest request{std::filesystem::absolute(song).string(), std::filesystem::absolute(target).string(),
-                                    times.start, times.length, recipe_.sound,
-                                    ExportTags{base::WithReplacementCharacters(named.title), facts.artist}};
-        const std::string failure = RunExport(request, workDir_, workDirTrusted_);
-        if (!failure.empty())
-            throw SongFailure(failure);
-        const std::string why = cut.why.empty() ? "" : ", " + cut.why;
-        return {true, song + ": " + ClockText(cut.begin) + " - " + ClockText(cut.end) + why + " -> " + target};
+            throw RingtoneFailure("The folder \"" + folder + "\" is write-protected.");
+        if (replace && base::IsSameFile(song, target.path))
+            throw RingtoneFailure("The ringtone cannot replace the file it is cut from.");
+        // Renaming over a file ignores the file's own mode, so the protection that the user
+        // gave it is kept here.
+        if (replace && base::IsWriteProtected(target.path))
+            throw RingtoneFailure("The file \"" + target.path + "\" is write-protected.");
+        return Write(song, Read(song), target, replace);
     } catch (const std::exception& failure) {
         std::string reason = failure.what();
         std::replace(reason.begin(), reason.end(), '\n', ' ');
-        return {false, song + ": " + reason};
+        return {RingtoneOutcome::Result::Failed, {}, reason};
     }
 }
 
-RingtoneMaker::Cut RingtoneMaker::Suggested(const std::string& song, MediaTime songEnd) const
+RingtoneMaker::Song RingtoneMaker::Read(const std::string& song) const
+{
+    const SongFacts facts = ReadSongFacts(song);
+    return {recipe_.from ? Fixed(facts.length) : Suggested(song, facts.length), facts.artist};
+}
+
+RingtoneOutcome RingtoneMaker::Write(const std::string& song, const Song& read, const RingtoneTarget& target,
+                                     bool replace) const
+{
+    const RingtoneCut& cut = read.cut;
+    // The Save command's times: whole seconds where both ends lie on one, else to the
+    // millisecond.
+    const ExportTimes times =
+        ExportTimesOf(cut.begin, cut.end - cut.begin, !cut.begin.IsWholeSecond() || !cut.end.IsWholeSecond());
+    // The tool runs in its work folder: it is given whole paths. Every format that has
+    // tags gets the ringtone's name as its title and the song's artist, so that a phone
+    // lists it by that name (the window leaves its MP3 untagged, as it always has); bytes
+    // of the name that are not UTF-8 are given as U+FFFD, as a tag must be UTF-8.
+    const std::string hidden = std::filesystem::absolute(HiddenNameBeside(target.path)).string();
+    const ExportRequest request{std::filesystem::absolute(song).string(), hidden, times.start, times.length,
+                                recipe_.sound, ExportTags{base::WithReplacementCharacters(target.title), read.artist}};
+    ToolStop tool;
+    if (stop_ && !stop_->Begin(tool, hidden))
+        return {RingtoneOutcome::Result::Stopped, {}, {}};
+    const std::string failure = RunExport(request, workFolder_.path, workFolder_.trusted, {}, &tool);
+    if (stop_)
+        stop_->ToolEnded(tool);
+
+    int placed = 0;
+    const auto putInPlace = [&] { placed = failure.empty() ? PutInPlace(hidden, target.path, replace) : 0; };
+    const bool running = stop_ ? stop_->Finish(hidden, putInPlace) : (putInPlace(), true);
+    if (!running || !failure.empty() || placed != 0)
+        unlink(hidden.c_str());
+    if (!running)
+        return {RingtoneOutcome::Result::Stopped, {}, {}};
+    if (!failure.empty())
+        throw RingtoneFailure(failure);
+    // The target appeared while the ringtone was being made: it stays.
+    if (placed == EEXIST)
+        return {RingtoneOutcome::Result::Kept, {}, {}};
+    if (placed != 0)
+        throw RingtoneFailure("The ringtone could not be put in place at " + target.path + " (" +
+                              InLine(std::strerror(placed)) + ").");
+    return {RingtoneOutcome::Result::Written, cut, {}};
+}
+
+RingtoneCut RingtoneMaker::Suggested(const std::string& song, MediaTime songEnd) const
 {
     std::vector<float> samples;
     if (SongDecoder(song, HookFinder::kSampleRate).Run(samples) != SongDecoder::Outcome::Complete)
-        throw SongFailure("the song could not be decoded to the end");
+        throw RingtoneFailure("the song could not be decoded to the end");
     const HookFinder finder(samples, HookFinder::kSampleRate);
     samples = {};
     const double seconds = double(recipe_.length.milliseconds) / MediaTime::kPerSecond;
     const std::vector<HookFinder::Suggestion> suggestions = finder.Suggestions(seconds);
     if (suggestions.empty())
-        throw SongFailure("no ringtone can be suggested for this file");
-    const HookFinder::Suggestion& first = suggestions.front();
+        throw RingtoneFailure("no ringtone can be suggested for this file");
+    // As S pressed again and again: each press the next suggestion, after the last the
+    // first again.
+    const HookFinder::Suggestion& picked = suggestions[std::size_t(std::max(1, recipe_.pick) - 1) % suggestions.size()];
     CutPointFinder cutPoints([&song] { return song; }, [&finder] { return &finder; });
-    const SuggestedCut placed = PlaceSuggestion(first, songEnd, &cutPoints);
-    return {placed.begin, placed.end, SuggestionReasonText(first).toStdString()};
+    const SuggestedCut placed = PlaceSuggestion(picked, songEnd, &cutPoints);
+    return {placed.begin, placed.end, SuggestionReasonText(picked).toStdString()};
 }
 
-RingtoneMaker::Cut RingtoneMaker::Fixed(MediaTime songEnd) const
+RingtoneCut RingtoneMaker::Fixed(MediaTime songEnd) const
 {
     if (*recipe_.to > songEnd)
-        throw SongFailure("--to " + ClockText(*recipe_.to) + " lies beyond the song's end (" + ClockText(songEnd) +
-                          ")");
+        throw RingtoneFailure("--to " + ClockText(*recipe_.to) + " lies beyond the song's end (" + ClockText(songEnd) +
+                              ")");
     return {*recipe_.from, *recipe_.to, {}};
 }
