@@ -498,7 +498,9 @@ std::optional<HookFinder::Placement> HookFinder::Place(double roughStart, double
                       std::min(soundEnd, onset + lengthSeconds + kGridMarginSeconds));
     Placement placed;
     double step = kFreeTimeStepSeconds;
-    if (grid) {
+    // A length under one bar is cut in free time: no whole number of bars comes near it.
+    const bool onBars = grid && lengthSeconds >= grid->BarSeconds();
+    if (onBars) {
         // The whole number of bars nearest the asked length, the shorter of two as near,
         // and never longer than a ringtone may be.
         const double bar = grid->BarSeconds();
@@ -510,14 +512,14 @@ std::optional<HookFinder::Placement> HookFinder::Place(double roughStart, double
         placed.bpm = grid->Bpm();
         step = bar;
     }
-    const std::int64_t lengthMs = std::llround((grid ? placed.bars * grid->BarSeconds() : lengthSeconds) * 1000);
-    const double start = grid ? grid->DownbeatNear(onset) : onset;
+    const std::int64_t lengthMs = std::llround((onBars ? placed.bars * grid->BarSeconds() : lengthSeconds) * 1000);
+    const double start = onBars ? grid->DownbeatNear(onset) : onset;
     // The start as it is, then moved back and forth by a step at a time.
     for (int move = 0; move <= 2 * kMostMoves; ++move) {
         const int by = move % 2 == 1 ? -(move + 1) / 2 : move / 2;
         const double shifted = start + by * step;
         // In free time the moved start snaps to an onset of its own.
-        const double attack = grid ? AttackAtBarLine(shifted) : (by == 0 ? onset : SnapToOnset(shifted)) + 0.01;
+        const double attack = onBars ? AttackAtBarLine(shifted) : (by == 0 ? onset : SnapToOnset(shifted)) + 0.01;
         const std::int64_t beginMs = QuietBeginMs(attack, lengthMs);
         placed.begin = double(beginMs) / 1000;
         placed.end = double(beginMs + lengthMs) / 1000;

@@ -29,8 +29,8 @@
 //  6. Where the music around a start keeps a steady beat (analysis/BeatGrid.h), the start
 //     moves to the nearest bar line and the length becomes the whole number of bars
 //     nearest the asked length (never over 40 s, an iPhone ringtone's most), so that a
-//     phone looping the ringtone keeps the beat at the join. In free time the onset snap
-//     and the asked length stay.
+//     phone looping the ringtone keeps the beat at the join. In free time, and for a
+//     length under one bar, the onset snap and the asked length stay.
 //  7. Both ends must lie where the music plays at full strength: the loudness of the
 //     first and of the last second within 12 dB of the song's median (never in a break or
 //     near silence), and after the song's fade-in and before its fade-out (the stretches

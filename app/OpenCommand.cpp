@@ -27,7 +27,7 @@
 
 #include "app/DialogFilter.h"
 #include "app/DialogStart.h"
-#include "app/OpenableFiles.h"
+#include "ringtone/OpenableFiles.h"
 #include "app/RecentFiles.h"
 #include "app/mainunit.h"
 #include "audio/MPGTools.h"
@@ -216,11 +216,4 @@ bool TMainForm::LoadFileInfo(const QString& path)
     }
     StartSongAnalysis(path);
     return true;
-}
-
-MediaTime TMainForm::SongLength() const
-{
-    if (MediaPlayer1->Mode() == TMediaPlayer::ModeNotReady)
-        return {};
-    return MediaTime{MediaPlayer1->Length()};
 }

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/OpenableFiles.h"
+#include "ringtone/OpenableFiles.h"
 #include "app/mainunit.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FilePathBytes.h"

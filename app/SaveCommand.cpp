@@ -3,7 +3,7 @@
 
 #include "app/DialogFilter.h"
 #include "app/DialogStart.h"
-#include "app/ExportTimes.h"
+#include "ringtone/ExportTimes.h"
 #include "app/appDefine.h"
 #include "app/mainunit.h"
 #include "audio/MediaPlayer.h"

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/CutPointFinder.h"
-#include "app/SuggestedCut.h"
+#include "ringtone/CutPointFinder.h"
+#include "ringtone/SuggestedCut.h"
 #include "app/UserSettings.h"
 #include "app/mainunit.h"
 #include "analysis/SongAnalysis.h"
@@ -104,7 +104,7 @@ void TMainForm::SuggestClick()
     const HookFinder::Suggestion& suggestion = suggestions[nextSuggestion_ % suggestions.size()];
     nextSuggestion_ = (nextSuggestion_ + 1) % suggestions.size();
     // The suggestion is placed to the millisecond and settled on the song's own wave
-    // (app/SuggestedCut.h).
+    // (ringtone/SuggestedCut.h).
     const auto [begin, end] = PlaceSuggestion(suggestion, SongLength(), cutPoints_.get());
     FRender->SetBeginTime(begin);
     FRender->SetEndTime(end);

@@ -308,3 +308,10 @@ void TMainForm::ApplicationEvents1Idle(QObject*, bool& Done)
         TimeLabel(tr("Current Pos: %1"), MediaPlayer1->Position() / int32_t(kMillisecondsPerSecond)));
     ObserveSelection();
 }
+
+MediaTime TMainForm::SongLength() const
+{
+    if (MediaPlayer1->Mode() == TMediaPlayer::ModeNotReady)
+        return {};
+    return MediaTime{MediaPlayer1->Length()};
+}

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "app/Skin.h"
-#include "app/CutPointFinder.h"
+#include "ringtone/CutPointFinder.h"
 #include "app/LoopPreview.h"
 #include "app/MarkerDrag.h"
 #include "app/SelectionTimeEditing.h"

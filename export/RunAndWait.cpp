@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,12 +67,18 @@ void ReadProgress(int fd, const std::function<void(int)>& onProgress)
 // In the new process, between fork and exec: only async-signal-safe calls. A failure
 // is written as its errno into the report pipe, which exec closes when it succeeds.
 // A progress descriptor (-1 for none) is kept open across exec.
-[[noreturn]] void StartTool(int programFd, char* const* argv, char* const* envp, int workingDirFd, int input,
-                            int output, int errors, int report, int progress)
+[[noreturn]] void StartTool(pid_t parent, int programFd, char* const* argv, char* const* envp, int workingDirFd,
+                            int input, int output, int errors, int report, int progress)
 {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // The tool ends when the thread that started it ends, which waits for it: so with the
+    // program, however the program ends (killed outright too). It ends as on any SIGTERM,
+    // leaving no file behind. A program that has ended already gets no tool at all.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent)
+        _exit(127);
     int failure = 0;
     if (dup2(input, STDIN_FILENO) < 0 || dup2(output, STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0 ||
         fchdir(workingDirFd) != 0)
@@ -175,13 +182,14 @@ RunResult RunAndWait(int programFd, const std::vector<std::string>& arguments, i
         envp.push_back(const_cast<char*>(progressEntry.c_str()));
     envp.push_back(nullptr);
 
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
         result.message = std::strerror(errno);
         return result;
     }
     if (pid == 0)
-        StartTool(programFd, argv.data(), envp.data(), workingDirFd, input.get(), output.get(), errorFile.get(),
+        StartTool(parent, programFd, argv.data(), envp.data(), workingDirFd, input.get(), output.get(), errorFile.get(),
                   reportWrite.get(), progressWrite.get());
     if (stop)
         stop->Started(pid);

@@ -35,9 +35,9 @@ private:
 // Runs the program open at programFd (the very file behind the descriptor, whatever its
 // name leads to by now) with the arguments (arguments[0] is the name the tool sees as
 // its own), in the folder open at workingDirFd, with standard input from /dev/null and
-// standard output discarded; no shell is involved. Waits without a time-out. The process
-// is not tied to the caller: if the caller's process ends first, the tool runs on to the
-// end.
+// standard output discarded; no shell is involved. Waits without a time-out. The tool
+// ends with the caller's process (PR_SET_PDEATHSIG): if the process ends first, however
+// it ends, the tool is sent SIGTERM and leaves no file behind.
 //
 // With onProgress, the tool is also handed the write end of a pipe, named in its
 // environment as AV_PROGRESS_FD (never on its command line), and each whole percentage

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/OpenableFiles.h"
+#include "ringtone/OpenableFiles.h"
 #include "app/appDefine.h"
 #include "audio/MediaPlayer.h"
 #include "strip/WaveRender.h"

@@ -1,4 +1,4 @@
-#include "app/OpenableFiles.h"
+#include "ringtone/OpenableFiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

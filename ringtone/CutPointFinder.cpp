@@ -1,4 +1,4 @@
-#include "app/CutPointFinder.h"
+#include "ringtone/CutPointFinder.h"
 
 #include "analysis/CrossingCut.h"
 #include "analysis/HookFinder.h"

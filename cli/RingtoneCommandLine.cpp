@@ -1,37 +1,50 @@
-#include "app/RingtoneCommandLine.h"
+#include "cli/RingtoneCommandLine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <getopt.h>
 #include <iterator>
 
 #include "analysis/HookFinder.h"
-#include "app/SuggestedCut.h"
+#include "analysis/SongDecoder.h"
+#include "ringtone/SuggestedCut.h"
 
 namespace {
 
-enum LongOnly { kFade = 256, kLoud, kFrom, kTo, kReplace };
+enum LongOnly { kFade = 256, kLoud, kFrom, kTo, kReplace, kSkipExisting, kPorcelain, kPick };
 
 const option kOptions[] = {
     {"format", required_argument, nullptr, 'f'},
     {"length", required_argument, nullptr, 'l'},
+    {"pick", required_argument, nullptr, kPick},
     {"fade", no_argument, nullptr, kFade},
     {"loud", no_argument, nullptr, kLoud},
     {"output-dir", required_argument, nullptr, 'o'},
     {"from", required_argument, nullptr, kFrom},
     {"to", required_argument, nullptr, kTo},
     {"replace", no_argument, nullptr, kReplace},
+    {"skip-existing", no_argument, nullptr, kSkipExisting},
+    {"recursive", no_argument, nullptr, 'r'},
+    {"dry-run", no_argument, nullptr, 'n'},
+    {"porcelain", no_argument, nullptr, kPorcelain},
+    {"quiet", no_argument, nullptr, 'q'},
     {"jobs", required_argument, nullptr, 'j'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
 // A leading ':' makes getopt tell a missing value apart from an unknown option.
-const char* const kShortOptions = ":f:l:o:j:hV";
+const char* const kShortOptions = ":f:l:o:j:rnqhV";
 
 const char* const kFormats[] = {"mp3", "amr", "m4r", "ogg"};
 constexpr int kMostJobs = 256;
+constexpr int kMostPicks = 9999;
+// No ringtone is shorter: a phone has nothing to play in less.
+constexpr MediaTime kShortestRingtone = MediaTime::FromSeconds(1);
 // The longest ringtone an iPhone plays.
 constexpr MediaTime kLongestRingtone = MediaTime::FromSeconds(std::int64_t(HookFinder::kLongestRingtone));
+// Short tones (a notification, a message) may have any length up to this in MP3 and Ogg.
+constexpr MediaTime kLongestShortTone = MediaTime::FromSeconds(10);
 
 // The option as the user wrote it, for a message.
 std::string OptionName(int code, const char* word)
@@ -40,6 +53,28 @@ std::string OptionName(int code, const char* word)
         if (known.name && known.val == code)
             return std::string("--") + known.name;
     return word ? word : "?";
+}
+
+std::string InLowerCase(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A whole number from `least` to `most`, written as nothing else.
+std::optional<int> WholeNumber(const std::string& value, int least, int most)
+{
+    std::size_t used = 0;
+    int number = 0;
+    try {
+        number = std::stoi(value, &used);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (used != value.size() || number < least || number > most)
+        return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -81,17 +116,28 @@ void RingtoneCommandLine::Read(const std::vector<std::string>& arguments)
             break;
         const std::string value = optarg ? optarg : "";
         switch (code) {
-        case 'f':
-            if (std::find(std::begin(kFormats), std::end(kFormats), value) == std::end(kFormats))
+        case 'f': {
+            // "M4R" as well as "m4r": the names are those of the files' extensions.
+            const std::string format = InLowerCase(value);
+            if (std::find(std::begin(kFormats), std::end(kFormats), format) == std::end(kFormats))
                 Wrong("unknown format '" + value + "' (choose mp3, amr, m4r or ogg)");
-            settings_.format = value;
+            settings_.format = format;
             break;
+        }
         case 'l':
             if (const auto length = ParseTypedTime(value); length && length->milliseconds > 0) {
                 settings_.length = *length;
                 lengthGiven_ = true;
             } else {
                 Wrong("'" + value + "' is not a length in seconds");
+            }
+            break;
+        case kPick:
+            if (const auto pick = WholeNumber(value, 1, kMostPicks)) {
+                settings_.pick = *pick;
+                pickGiven_ = true;
+            } else {
+                Wrong("'" + value + "' is not a number of presses of S (1 to " + std::to_string(kMostPicks) + ")");
             }
             break;
         case kFade:
@@ -116,19 +162,27 @@ void RingtoneCommandLine::Read(const std::vector<std::string>& arguments)
         case kReplace:
             settings_.replace = true;
             break;
-        case 'j': {
-            std::size_t used = 0;
-            int jobs = 0;
-            try {
-                jobs = std::stoi(value, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != value.size() || jobs < 1 || jobs > kMostJobs)
-                Wrong("'" + value + "' is not a number of songs at once (1 to " + std::to_string(kMostJobs) + ")");
-            settings_.jobs = jobs;
+        case kSkipExisting:
+            settings_.skipExisting = true;
             break;
-        }
+        case 'r':
+            settings_.recursive = true;
+            break;
+        case 'n':
+            settings_.dryRun = true;
+            break;
+        case kPorcelain:
+            settings_.porcelain = true;
+            break;
+        case 'q':
+            settings_.quiet = true;
+            break;
+        case 'j':
+            if (const auto jobs = WholeNumber(value, 1, kMostJobs))
+                settings_.jobs = *jobs;
+            else
+                Wrong("'" + value + "' is not a number of songs at once (1 to " + std::to_string(kMostJobs) + ")");
+            break;
         case 'h':
             help = true;
             break;
@@ -154,28 +208,39 @@ void RingtoneCommandLine::Read(const std::vector<std::string>& arguments)
 
 void RingtoneCommandLine::Check()
 {
-    const bool m4r = settings_.format == "m4r";
+    const std::string& format = settings_.format;
     if (lengthGiven_) {
-        const bool offered = std::any_of(std::begin(kSuggestedLengths), std::end(kSuggestedLengths), [this](int s) {
-            return settings_.length == MediaTime::FromSeconds(s);
-        });
-        if (m4r && settings_.length > kLongestRingtone)
+        const MediaTime length = settings_.length;
+        const bool offered = std::any_of(std::begin(kSuggestedLengths), std::end(kSuggestedLengths),
+                                         [length](int s) { return length == MediaTime::FromSeconds(s); });
+        const bool shortTone = length <= kLongestShortTone;
+        if (length < kShortestRingtone)
+            Wrong("a ringtone is at least 1 second long");
+        else if (format == "m4r" && length > kLongestRingtone)
             Wrong("an iPhone ringtone can be at most 40 seconds long");
-        else if (!m4r && !offered)
-            Wrong("the length of an " + settings_.format + " ringtone is 20, 30 or 40 seconds");
+        else if ((format == "mp3" || format == "ogg") && !shortTone && !offered)
+            Wrong("the length of an " + format + " ringtone is 1 to 10, 20, 30 or 40 seconds");
+        else if (format == "amr" && !offered)
+            Wrong("the length of an amr ringtone is 20, 30 or 40 seconds");
     }
     if (settings_.from.has_value() != settings_.to.has_value())
         Wrong("--from and --to go together");
     if (settings_.from) {
         if (lengthGiven_)
             Wrong("--length is for a suggested ringtone, not with --from and --to");
+        if (pickGiven_)
+            Wrong("--pick is for a suggested ringtone, not with --from and --to");
         if (*settings_.to <= *settings_.from)
             Wrong("--to must come after --from");
-        else if (m4r && *settings_.to - *settings_.from > kLongestRingtone)
+        else if (*settings_.to - *settings_.from < kShortestRingtone)
+            Wrong("a ringtone is at least 1 second long");
+        else if (format == "m4r" && *settings_.to - *settings_.from > kLongestRingtone)
             Wrong("an iPhone ringtone can be at most 40 seconds long");
-        if (settings_.songs.size() > 1)
+        if (settings_.songs.size() > 1 || settings_.recursive)
             Wrong("--from and --to are for a single song");
     }
+    if (settings_.replace && settings_.skipExisting)
+        Wrong("--replace and --skip-existing exclude each other");
     if (settings_.songs.empty())
         Wrong("no song given");
 }
@@ -187,24 +252,42 @@ std::string RingtoneCommandLine::UsageHint()
 
 std::string RingtoneCommandLine::HelpText()
 {
+    const int analysedMinutes = int(SongDecoder::kMaxSeconds / 60);
     return "Usage: tallowick --ringtone [OPTIONS] FILE...\n"
            "Make a ringtone of each song, without a window: the part the window would suggest\n"
-           "(the chorus, on bar lines), written as '<song> (ringtone).<format>'.\n"
+           "(the chorus, on bar lines), written as '<song> (ringtone).<format>'. Only the first\n" +
+           std::to_string(analysedMinutes) +
+           " minutes of a song are analysed.\n"
            "\n"
-           "  -f, --format=FORMAT     mp3, amr, m4r (iPhone, the default) or ogg\n"
-           "  -l, --length=SECONDS    20, 30 (the default) or 40; for m4r any length up to 40\n"
+           "  -f, --format=FORMAT     mp3, amr, m4r (iPhone, the default) or ogg, in any case\n"
+           "  -l, --length=SECONDS    20, 30 (the default) or 40; for m4r any length from 1 to\n"
+           "                          40, for mp3 and ogg also short tones of 1 to 10\n"
+           "      --pick=N            the N-th suggestion, as S pressed N times in the window\n"
            "      --fade              fade in and out over half a second\n"
            "      --loud              make it loud (-14 LUFS, peaks below -1 dBTP)\n"
            "  -o, --output-dir=FOLDER write the ringtones there (default: beside each song)\n"
            "      --from=TIME --to=TIME\n"
            "                          cut this segment of a single song instead of the\n"
            "                          suggestion; TIME is 83.456, 1:23.456 or 00:01:23.456\n"
+           "  -r, --recursive         take the songs in folders and their subfolders\n"
            "      --replace           replace existing ringtones (default: keep them)\n"
+           "      --skip-existing     skip the songs whose ringtone is there already\n"
+           "  -n, --dry-run           tell the suggestions, write nothing\n"
+           "      --porcelain         one line a song on standard output, for scripts:\n"
+           "                          outcome, song, begin, end, what it is, target, with\n"
+           "                          tabs between them\n"
+           "  -q, --quiet             tell only what went wrong\n"
            "  -j, --jobs=N            songs at once (default: one per processor core)\n"
            "  -h, --help              show this help and exit\n"
            "  -V, --version           show the version and exit\n"
            "\n"
-           "Each song gets one line on standard error; a last line counts them.\n"
-           "Exit status: 0 when every ringtone was written, 1 when any song failed,\n"
-           "2 for a wrong command line.\n";
+           "Two songs that would share a ringtone's name get their own extension in it\n"
+           "('song.mp3 (ringtone).m4r', 'song.ogg (ringtone).m4r'). Tallowick's own ringtones,\n"
+           "notifications and alarms are skipped, unless one is the only file named.\n"
+           "\n"
+           "Each ringtone written gets one line on standard output; what went wrong, what was\n"
+           "skipped and a last line with the counts go to standard error.\n"
+           "Exit status: 0 when every song got its ringtone or was skipped, 1 when any song\n"
+           "failed, 2 for a wrong command line, 3 when an existing ringtone was kept (and\n"
+           "nothing failed), 128+N when signal N ended the program.\n";
 }

@@ -1,4 +1,4 @@
-#include "app/RingtoneBatch.h"
+#include "cli/RingtoneBatch.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,17 +1,19 @@
 // Tallowick: cuts a ringtone out of an audio file.
 #include <QApplication>
 #include <QTimer>
+#include <optional>
 
-#include "app/RingtoneCommand.h"
 #include "app/WindowStart.h"
 #include "app/mainunit.h"
+#include "cli/ProgramCommand.h"
 #include "platform/FilePathBytes.h"
 
 int main(int argc, char** argv)
 {
-    // "tallowick --ringtone ..." makes ringtones without a window, and needs no display.
-    if (IsRingtoneCommand(argc, argv))
-        return RunRingtoneCommand(argc, argv);
+    // "tallowick --help", "--version" and "--ringtone ..." are answered without a window,
+    // before anything needs a display.
+    if (const std::optional<int> status = AnswerWithoutWindow(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     // The names, the window's language and the MPEG reader's defaults.
     PrepareWindowApplication();

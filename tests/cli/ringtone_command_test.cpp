@@ -2,17 +2,19 @@
 // display at all (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset): each ringtone is
 // cut where the window's "Suggest a ringtone" puts the markers, written as the window's
 // Save writes it (checked with ffprobe), a bad file fails alone, an existing ringtone is
-// kept unless replacing is asked, a write-protected folder is left alone, and the exit
-// status tells how it went.
+// kept unless replacing is asked, a write-protected folder is left alone, --pick takes
+// the suggestion that S pressed as often gives, short tones and lengths under a bar are
+// cut as asked, and the exit status tells how it went.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
+#include <set>
 #include <sys/stat.h>
 
 #include "base/MediaTime.h"
 #include "strip/WaveRender.h"
+#include "support/RingtoneRuns.h"
 #include "support/SongSynth.h"
 #include "support/WindowFixture.h"
 
@@ -22,6 +24,8 @@ using fixtures::RunTool;
 using fixtures::ScratchDir;
 using fixtures::ToolResult;
 using fixtures::WindowFixture;
+using ringtone_runs::Lines;
+using ringtone_runs::RunRingtones;
 
 namespace {
 
@@ -64,40 +68,11 @@ void CopySongs(const ScratchDir& into, const std::vector<std::string>& names)
         std::filesystem::copy_file(SongsFolder() + "/" + name, into.file(name));
 }
 
-// Runs `tallowick --ringtone ARGS` from the folder `in`, with no display of any kind and
-// the work folder in a scratch runtime folder.
-ToolResult RunRingtones(const std::string& in, const std::vector<std::string>& args)
-{
-    static ScratchDir runtime;
-    std::vector<std::string> argv{"env",
-                                  "-u",
-                                  "DISPLAY",
-                                  "-u",
-                                  "WAYLAND_DISPLAY",
-                                  "-u",
-                                  "QT_QPA_PLATFORM",
-                                  "-C",
-                                  in,
-                                  "XDG_RUNTIME_DIR=" + runtime.path(),
-                                  TALLOWICK_PATH,
-                                  "--ringtone"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunTool(argv);
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
+// Whether the run told the line: a ringtone's on standard output, a message on standard
+// error.
 bool HasLine(const ToolResult& run, const std::string& line)
 {
-    const auto lines = Lines(run.standardError);
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
+    return ringtone_runs::HasLine(run.standardOutput, line) || ringtone_runs::HasLine(run.standardError, line);
 }
 
 // ffprobe's container and codec of a file's first audio stream, and its length as a
@@ -155,13 +130,14 @@ struct WindowSuggestion {
     std::string why;
 };
 
-WindowSuggestion SuggestInWindow(const std::string& song)
+WindowSuggestion SuggestInWindow(const std::string& song, int presses = 1)
 {
     WindowFixture w;
     w.Open(song);
     EXPECT_TRUE(WindowFixture::WaitFor(
         [&w] { return w.form->Analysis() && w.form->Analysis()->HookFinished(); }, 60000));
-    w.form->SuggestClick();
+    for (int press = 0; press < presses; ++press)
+        w.form->SuggestClick();
     const std::string caption = w.form->sb_status->Caption().toStdString();
     const std::size_t colon = caption.find(": ");
     EXPECT_EQ(caption.rfind("Suggested ", 0), 0u) << caption;
@@ -221,8 +197,10 @@ TEST_F(RingtoneCommandTest, EachSongGetsTheWindowsSuggestionAndABadFileFailsAlon
         EXPECT_EQ(probed.title, song + " (ringtone)");
         EXPECT_EQ(probed.artist, song == "second" ? "The Test Band" : "");
     }
+    // The ringtones on standard output, the failure and the counts on standard error.
+    EXPECT_EQ(Lines(run.standardOutput).size(), 2u) << run.standardOutput;
     const auto lines = Lines(run.standardError);
-    ASSERT_EQ(lines.size(), 4u) << run.standardError;
+    ASSERT_EQ(lines.size(), 2u) << run.standardError;
     EXPECT_EQ(lines.back(), "2 ringtones written, 1 song failed.");
     const auto bad = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("bad.mp3: ", 0) == 0; });
     ASSERT_NE(bad, lines.end());
@@ -249,7 +227,7 @@ TEST_F(RingtoneCommandTest, EachFormatAndLengthIsWrittenAsTheWindowsSaveWritesIt
             ASSERT_EQ(run.exitCode, 0) << run.standardError;
             const std::string target = out + "/first (ringtone)." + kind.format;
             // The chosen times, from the line, against the window's hook finder for this length.
-            const std::string line = Lines(run.standardError).front();
+            const std::string line = Lines(run.standardOutput).front();
             const std::size_t dash = line.find(" - ");
             const auto begin = ParseClockText(line.substr(11, dash - 11));
             const auto end = ParseClockText(line.substr(dash + 3, line.find(',', dash) - dash - 3));
@@ -276,11 +254,12 @@ TEST_F(RingtoneCommandTest, AnExistingRingtoneIsKeptUnlessReplacingIsAsked)
     const std::string target = dir.file("first (ringtone).ogg");
     fixtures::WriteFile(target, "an earlier ringtone");
 
+    // Kept is no failure, and has a status of its own.
     const ToolResult kept = RunRingtones(dir.path(), {"-f", "ogg", "first.wav"});
-    EXPECT_EQ(kept.exitCode, 1);
+    EXPECT_EQ(kept.exitCode, 3);
     EXPECT_TRUE(HasLine(kept, "first.wav: first (ringtone).ogg exists and is kept (--replace replaces it)"))
         << kept.standardError;
-    EXPECT_TRUE(HasLine(kept, "0 ringtones written, 1 song failed.")) << kept.standardError;
+    EXPECT_TRUE(HasLine(kept, "0 ringtones written, 1 kept, 0 songs failed.")) << kept.standardError;
     EXPECT_EQ(fixtures::ReadFile(target), "an earlier ringtone");
 
     // Write-protected, it stays even when replacing is asked.
@@ -369,10 +348,68 @@ TEST_F(RingtoneCommandTest, HelpAndVersionNeedNoSong)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.standardOutput.rfind("Usage: tallowick --ringtone [OPTIONS] FILE...\n", 0), 0u)
         << help.standardOutput;
-    for (const char* option : {"--format", "--length", "--fade", "--loud", "--output-dir", "--from", "--to",
-                               "--replace", "--jobs", "--version"})
+    for (const char* option : {"--format", "--length", "--pick", "--fade", "--loud", "--output-dir", "--from", "--to",
+                               "--recursive", "--replace", "--skip-existing", "--dry-run", "--porcelain", "--quiet",
+                               "--jobs", "--version"})
         EXPECT_NE(help.standardOutput.find(option), std::string::npos) << option;
+    // What the analysis leaves out is said.
+    EXPECT_NE(help.standardOutput.find("Only the first\n20 minutes of a song are analysed."), std::string::npos)
+        << help.standardOutput;
     const ToolResult version = RunRingtones(dir.path(), {"-V"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.standardOutput, std::string("tallowick ") + TALLOWICK_VERSION + "\n");
+}
+
+TEST_F(RingtoneCommandTest, PickTakesTheSuggestionThatSPressedAsOftenGives)
+{
+    CopySongs(dir, {"first.wav"});
+    std::set<std::string> lines;
+    for (const int presses : {2, 3}) {
+        SCOPED_TRACE(presses);
+        const WindowSuggestion window = SuggestInWindow(dir.file("first.wav"), presses);
+        const ToolResult run = RunRingtones(dir.path(), {"--dry-run", "--pick", std::to_string(presses), "first.wav"});
+        ASSERT_EQ(run.exitCode, 0) << run.standardError;
+        const std::string line = "first.wav: " + ClockText(window.begin) + " - " + ClockText(window.end) + ", " +
+                                 window.why + " -> first (ringtone).m4r";
+        EXPECT_TRUE(HasLine(run, line)) << run.standardOutput << "\nexpected " << line;
+        lines.insert(line);
+    }
+    // Two presses and three give two parts of the song.
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("first (ringtone).m4r")));
+}
+
+TEST_F(RingtoneCommandTest, ShortTonesAndLengthsUnderABarAreCutAsAsked)
+{
+    CopySongs(dir, {"first.wav"});
+    // At 128 BPM a bar lasts 1.875 s: 2 s is one bar, 1.5 s less than one.
+    const struct {
+        const char* format;
+        const char* length;
+        const char* timing;
+        double seconds;
+    } cases[] = {
+        {"ogg", "2", ", 1 bar at 128 BPM", 1.875},
+        {"mp3", "1.5", ", in free time", 1.5},
+        {"m4r", "1", ", in free time", 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.length);
+        const ToolResult run = RunRingtones(dir.path(), {"--replace", "-f", c.format, "-l", c.length, "first.wav"});
+        ASSERT_EQ(run.exitCode, 0) << run.standardError;
+        const auto lines = Lines(run.standardOutput);
+        ASSERT_EQ(lines.size(), 1u) << run.standardOutput;
+        const std::string& line = lines.front();
+        EXPECT_NE(line.find(c.timing + std::string(" -> first (ringtone).") + c.format), std::string::npos) << line;
+        const std::size_t dash = line.find(" - ");
+        const auto begin = ParseClockText(line.substr(11, dash - 11));
+        const auto end = ParseClockText(line.substr(dash + 3, line.find(',', dash) - dash - 3));
+        ASSERT_TRUE(begin && end) << line;
+        EXPECT_NEAR(Seconds(*end - *begin), c.seconds, 0.0015) << line;
+        EXPECT_NEAR(Probe(dir.file(std::string("first (ringtone).") + c.format)).duration, c.seconds, 0.0015);
+    }
+    // Less than a second is no ringtone.
+    const ToolResult tiny = RunRingtones(dir.path(), {"-l", "0.001", "first.wav"});
+    EXPECT_EQ(tiny.exitCode, 2);
+    EXPECT_TRUE(HasLine(tiny, "tallowick: a ringtone is at least 1 second long")) << tiny.standardError;
 }

@@ -1,10 +1,10 @@
-#include "app/SuggestedCut.h"
+#include "ringtone/SuggestedCut.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
-#include "app/CutPointFinder.h"
+#include "ringtone/CutPointFinder.h"
 
 namespace {
 
@@ -32,10 +32,15 @@ QString ReasonText(const HookFinder::Suggestion& suggestion)
 QString WithTimingText(const QString& reason, const HookFinder::Suggestion& suggestion)
 {
     switch (suggestion.timing) {
-    case HookFinder::Timing::Bars:
+    case HookFinder::Timing::Bars: {
         //: %1 is why the part was chosen ("the chorus, heard 3 times"), %2 the tempo
-        return QCoreApplication::translate("SuggestedCut", "%1, %n bars at %2 BPM", nullptr, suggestion.bars)
-            .arg(reason, QString::number(std::lround(suggestion.bpm)));
+        QString text = QCoreApplication::translate("SuggestedCut", "%1, %n bars at %2 BPM", nullptr, suggestion.bars);
+        // The texts' own language, English, has no catalogue to give its singular: where
+        // none translated the text, one bar is told here.
+        if (suggestion.bars == 1 && text == QStringLiteral("%1, 1 bars at %2 BPM"))
+            text = QStringLiteral("%1, 1 bar at %2 BPM");
+        return text.arg(reason, QString::number(std::lround(suggestion.bpm)));
+    }
     case HookFinder::Timing::FreeTime:
         //: %1 is why the part was chosen ("the chorus, heard 3 times"); the music has no steady beat
         return QCoreApplication::translate("SuggestedCut", "%1, in free time").arg(reason);

@@ -1,4 +1,4 @@
-#include "app/ExportTimes.h"
+#include "ringtone/ExportTimes.h"
 
 #include "strip/TimeText.h"
 

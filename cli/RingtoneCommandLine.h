@@ -7,18 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "base/MediaTime.h"
-#include "export/CommandLine.h"
+#include "ringtone/RingtoneMaker.h"
 
-struct RingtoneSettings {
-    std::string format = "m4r";             // mp3, amr, m4r or ogg: the target's extension
-    MediaTime length = MediaTime::FromSeconds(30);   // of a suggested ringtone
-    ExportOptions sound;                    // fades and loudness, as the Save button's menu
+// What is made of each song, and the run's own settings.
+struct RingtoneSettings : RingtoneRecipe {
     std::string outputFolder;               // empty: beside each song
-    std::optional<MediaTime> from, to;      // a fixed segment instead of the suggestion
     bool replace = false;                   // whether an existing ringtone may be replaced
+    bool skipExisting = false;              // a song whose ringtone is there is skipped, not told as kept
+    bool recursive = false;                 // folders are walked for songs
+    bool dryRun = false;                    // the suggestions are told, nothing is written
+    bool porcelain = false;                 // one tab-separated line a song on standard output
+    bool quiet = false;                     // only what went wrong is told
     int jobs = 1;                           // songs at once
-    std::vector<std::string> songs;
+    std::vector<std::string> songs;         // as named: files, and with recursive folders
 };
 
 class RingtoneCommandLine {
@@ -50,4 +51,5 @@ private:
     RingtoneSettings settings_;
     std::string error_;
     bool lengthGiven_ = false;
+    bool pickGiven_ = false;
 };

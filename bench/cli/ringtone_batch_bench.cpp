@@ -61,7 +61,7 @@ bool MakeSongs(const std::string& folder, std::vector<std::string>& paths)
 double RunBatch(const std::string& tallowick, const std::vector<std::string>& songs, const std::string& out,
                 const std::string& format, const std::vector<std::string>& extra)
 {
-    std::vector<std::string> argv{tallowick, "--ringtone", "--replace", "-f", format, "-o", out};
+    std::vector<std::string> argv{tallowick, "--ringtone", "-q", "--replace", "-f", format, "-o", out};
     argv.insert(argv.end(), extra.begin(), extra.end());
     argv.insert(argv.end(), songs.begin(), songs.end());
     const auto start = std::chrono::steady_clock::now();
