@@ -31,7 +31,9 @@ std::string ReadablePath(const TargetFile& target)
 std::optional<double> DecodedPeakCeilingDb(const Request& request)
 {
     if (request.loudnessLufs)
-        return kTruePeakCeilingDb;
+        return std::min(kTruePeakCeilingDb, request.peakCeilingDb.value_or(kTruePeakCeilingDb));
+    if (request.peakCeilingDb)
+        return request.peakCeilingDb;
     if (request.container == Container::Ipod || request.container == Container::Ogg)
         return kUnclippedCeilingDb;
     return std::nullopt;
@@ -44,7 +46,8 @@ double LoweredGain(double gain, double measuredDb, double ceilingDb, int round)
     return gain * std::pow(10.0, -lowerByDb / 20);
 }
 
-double DecodedTruePeakDb(const std::string& path, const std::function<void(std::int64_t, int)>& advance)
+DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(std::int64_t, int)>& advance,
+                            bool withLoudness)
 {
     // An MP3 target is decoded without the FFmpeg libraries, as its source may have been.
     std::unique_ptr<media::SourceFile> file;
@@ -53,28 +56,69 @@ double DecodedTruePeakDb(const std::string& path, const std::function<void(std::
     } catch (const media::SourceError& error) {
         throw ToolError(std::string("The written target cannot be read back: ") + error.what());
     }
+    std::unique_ptr<LoudnessMeter> loudness;
+    DecodedLevel level;
     if (const std::unique_ptr<SampleSource> native = OpenNativeSource(*file); native && native->Prepare(Selection{})) {
         TruePeakMeter meter(native->sampleRate(), native->channels());
+        if (withLoudness)
+            loudness = std::make_unique<LoudnessMeter>(native->sampleRate(), native->channels(), false);
         native->ReadSelection(Selection{}, [&](const SampleBlock& block) {
             meter.Add(block);
+            if (loudness)
+                loudness->Add(block.samples, block.frames);
             advance(block.frames, native->sampleRate());
         });
-        return meter.PeakDb();
+        level.truePeakDb = meter.PeakDb();
+    } else {
+        AudioSource decoded(std::move(file), path);
+        TruePeakMeter meter(decoded.sampleRate(), decoded.channels());
+        if (withLoudness)
+            loudness = std::make_unique<LoudnessMeter>(decoded.sampleRate(), decoded.channels(), false);
+        decoded.ReadSelection(Selection{}, [&](const AVFrame& block, int offset, int count) {
+            meter.Add(block, offset, count);
+            if (loudness)
+                loudness->Add(block, offset, count);
+            advance(count, block.sample_rate);
+        });
+        level.truePeakDb = meter.PeakDb();
     }
-    AudioSource decoded(std::move(file), path);
-    TruePeakMeter meter(decoded.sampleRate(), decoded.channels());
-    decoded.ReadSelection(Selection{}, [&](const AVFrame& block, int offset, int count) {
-        meter.Add(block, offset, count);
-        advance(count, block.sample_rate);
-    });
-    return meter.PeakDb();
+    if (loudness)
+        level.loudness = loudness->IntegratedLoudness();
+    return level;
 }
 
-std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb, double gain,
-                                                const EncodeRound& encode, ProgressChannel& progress,
-                                                std::int64_t selectionSamples, int sourceRate)
+bool NeedsLimiter(const RoundLevel& level, double selectionPeakDb)
 {
-    std::unique_ptr<TargetFile> target = encode(gain);
+    return level.limitDb && selectionPeakDb + 20 * std::log10(level.gain) > *level.limitDb;
+}
+
+std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedLevel& measured, double ceilingDb,
+                                         const std::optional<LoudGoal>& loud, int round)
+{
+    const double passableDb = ceilingDb - kMeasureMarginDb;
+    const bool tooHigh = measured.truePeakDb > passableDb;
+    const bool tooQuiet = loud && level.limitDb && measured.loudness < loud->goalLufs - kLoudnessShortfallLu &&
+                          level.gain < loud->mostGain;
+    if (!tooHigh && !tooQuiet)
+        return std::nullopt;
+    RoundLevel next = level;
+    if (tooHigh && level.limitDb) {
+        const double marginDb = kFirstMarginDb * std::pow(2.0, std::max(round - 1, 0));
+        next.limitDb = *level.limitDb - (measured.truePeakDb - passableDb) - marginDb;
+    } else if (tooHigh) {
+        next.gain = LoweredGain(level.gain, measured.truePeakDb, passableDb, round);
+    }
+    if (tooQuiet)
+        next.gain = std::min(level.gain * std::pow(10.0, (loud->goalLufs - measured.loudness) / 20), loud->mostGain);
+    return next;
+}
+
+std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb, RoundLevel level,
+                                                const std::optional<LoudGoal>& loud, const EncodeRound& encode,
+                                                ProgressChannel& progress, std::int64_t selectionSamples,
+                                                int sourceRate)
+{
+    std::unique_ptr<TargetFile> target = encode(level);
     if (!ceilingDb)
         return target;
     // The check's decoded samples are counted as the selection's samples they stand for.
@@ -82,16 +126,21 @@ std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb,
         if (rate > 0)
             progress.Advance(samples * sourceRate / rate);
     };
-    for (int round = 1;; ++round) {
-        const double peakDb = DecodedTruePeakDb(ReadablePath(*target), advance);
-        if (!(peakDb > *ceilingDb - kMeasureMarginDb) || round == kMostRounds)
+    for (int round = 1; round < kMostRounds; ++round) {
+        const DecodedLevel measured = MeasureDecoded(ReadablePath(*target), advance, loud.has_value());
+        const std::optional<RoundLevel> next = NextRoundLevel(level, measured, *ceilingDb, loud, round);
+        if (getenv("AV_DEBUG")) fprintf(stderr, "round %d gain %.2f dB limit %.2f: peak %.2f loud %.2f goal %.2f most %.2f\n", round, 20*std::log10(level.gain), level.limitDb.value_or(99), measured.truePeakDb, measured.loudness, loud?loud->goalLufs:0, loud?20*std::log10(loud->mostGain):0);
+        if (!next)
             return target;
         if (selectionSamples > 0)
             progress.AddToTotal(2 * selectionSamples);
-        gain = LoweredGain(gain, peakDb, *ceilingDb - kMeasureMarginDb, round);
+        level = *next;
         target.reset();   // the first file goes before the next is made
-        target = encode(gain);
+        target = encode(level);
     }
+    // The last round is kept whatever it would measure: its check is counted as done.
+    progress.Advance(selectionSamples);
+    return target;
 }
 
 }  // namespace av
