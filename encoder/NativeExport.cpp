@@ -75,7 +75,7 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;
 
-    const auto encodeRound = [&](const RoundLevel& round) {
+    const auto encodeRound = [&](RoundLevel& round) {
         auto target = std::make_unique<TargetFile>(request.target);
         std::unique_ptr<FrameEncoder> encoder;
         if (settings.codec == Codec::AmrNb)
@@ -86,7 +86,8 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
             encoder = std::make_unique<LameMp3Encoder>(settings, *target);
         std::unique_ptr<PeakLimiter> limiter;
         if (NeedsLimiter(round, selectionPeakDb))
-            limiter = std::make_unique<PeakLimiter>(settings.sampleRate, settings.channels, round.gain, *round.limitDb);
+            limiter = std::make_unique<PeakLimiter>(settings.sampleRate, settings.channels, round.gain, *round.limitDb,
+                                                            round.lowerings);
         ShapedFeed feed(*encoder, LevelShape(round.gain, fadeSamples), settings.channels, limiter.get());
         // Decoding runs beside the encoder, which takes most of the time.
         const std::int64_t taken = ReadAhead(
@@ -98,10 +99,13 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
         if (taken == 0)
             throw ToolError("The selection is empty: the start lies beyond the end of the source");
         feed.Finish();
+        if (limiter)
+            round.limitedPeaks = limiter->LimitedPeaks();
         return target;
     };
     const std::unique_ptr<TargetFile> target =
-        EncodeWithinCeiling(ceilingDb, level, loud, encodeRound, progress, selectionSamples, source.sampleRate());
+        EncodeWithinCeiling(ceilingDb, level, loud, encodeRound, progress, selectionSamples, source.sampleRate(),
+                            settings.sampleRate);
     target->Commit();
     progress.Finish();
 }

@@ -123,14 +123,15 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;
 
-    const auto encodeRound = [&](const av::RoundLevel& round) {
+    const auto encodeRound = [&](av::RoundLevel& round) {
         if (readBefore)
             source.Rewind();
         readBefore = true;
         auto target = std::make_unique<av::TargetFile>(request.target);
         std::unique_ptr<av::PeakLimiter> limiter;
         if (av::NeedsLimiter(round, selectionPeakDb))
-            limiter = std::make_unique<av::PeakLimiter>(settings.sampleRate, settings.channels, round.gain, *round.limitDb);
+            limiter = std::make_unique<av::PeakLimiter>(settings.sampleRate, settings.channels, round.gain, *round.limitDb,
+                                                            round.lowerings);
         av::SegmentEncoder encoder(settings, *target, av::LevelShape(round.gain, fadeSamples), limiter.get());
         const std::int64_t taken = source.ReadSelection(selection, [&](const AVFrame& block, int offset, int count) {
             encoder.Write(block, offset, count);
@@ -141,10 +142,13 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
         if (taken == 0)
             throw av::ToolError("The selection is empty: the start lies beyond the end of the source");
         encoder.Finish();
+        if (limiter)
+            round.limitedPeaks = limiter->LimitedPeaks();
         return target;
     };
     const std::unique_ptr<av::TargetFile> target = av::EncodeWithinCeiling(
-        ceilingDb, level, loud, encodeRound, progress, selectionSamples, source.sampleRate());
+        ceilingDb, level, loud, encodeRound, progress, selectionSamples, source.sampleRate(),
+                            settings.sampleRate);
     target->Commit();
     progress.Finish();
     return 0;

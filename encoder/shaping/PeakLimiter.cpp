@@ -92,8 +92,9 @@ struct PeakLimiter::Graph {
     }
 };
 
-PeakLimiter::PeakLimiter(int sampleRate, int channels, double gain, double ceilingDb)
-    : channels_(channels), detectionScale_(gain * kLimit / std::pow(10.0, ceilingDb / 20)),
+PeakLimiter::PeakLimiter(int sampleRate, int channels, double gain, double ceilingDb, const Lowerings& lowerings)
+    : channels_(channels), ceiling_(std::pow(10.0, ceilingDb / 20)), detectionScale_(gain * kLimit / ceiling_),
+      lowerings_(lowerings),
       upsampler_(sampleRate, channels, sampleRate * kOversampling, channels), graph_(std::make_unique<Graph>())
 {
     std::string error;
@@ -185,8 +186,18 @@ void PeakLimiter::SendDetection(bool last)
         if (rc < 0)
             Fail("no room for its samples", rc);
         auto* pairs = reinterpret_cast<double*>(frame->data[0]);
+        std::int64_t block = -1;
+        double scale = detectionScale_;
         for (std::size_t i = 0; i < count; ++i) {
-            pairs[2 * i] = detection_[i] * detectionScale_;
+            // A lower ceiling in a stretch is a larger detection there.
+            const std::int64_t at = (detectionSent_ + std::int64_t(i)) / kLoweringBlock;
+            if (at != block) {
+                block = at;
+                const auto lowered = lowerings_.find(block);
+                scale = detectionScale_ * (lowered == lowerings_.end() ? 1.0 : std::pow(10.0, lowered->second / 20));
+            }
+            pairs[2 * i] = detection_[i] * scale;
+            heldDetection_.push_back(detection_[i] * detectionScale_ / kLimit * ceiling_);
             pairs[2 * i + 1] = kPilot;
         }
         rc = av_buffersrc_add_frame_flags(graph_->source, frame, AV_BUFFERSRC_FLAG_KEEP_REF);
@@ -229,6 +240,12 @@ void PeakLimiter::Release(const double* gains, int count, const Sink& sink)
         // The pilot came out multiplied by the gain; never more than unity.
         const double gain = std::min(gains[2 * i + 1] / kPilot, 1.0);
         reduction_.Add(gain);
+        const auto block = std::size_t(releasedFrames_ / kLoweringBlock);
+        if (block >= limitedPeaks_.size())
+            limitedPeaks_.resize(block + 1, 0.0f);
+        limitedPeaks_[block] = std::max(limitedPeaks_[block], float(heldDetection_.front() * gain));
+        heldDetection_.pop_front();
+        ++releasedFrames_;
         for (int channel = 0; channel < channels_; ++channel) {
             const std::size_t at = i * std::size_t(channels_) + std::size_t(channel);
             released_[at] = gain == 1.0 ? held_[at] : float(double(held_[at]) * gain);

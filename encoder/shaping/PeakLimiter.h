@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -55,7 +56,12 @@ public:
     // multiplied by gain afterwards (LevelShape), so that gain × sample × the limiter's
     // gain keeps its true peak at or below ceilingDb (dBTP). Loads the FFmpeg filter
     // library; throws ToolError where it or its limiter is missing.
-    PeakLimiter(int sampleRate, int channels, double gain, double ceilingDb);
+    // Stretches of kLoweringBlock samples (by their index) where the ceiling lies this many
+    // dB lower.
+    static constexpr int kLoweringBlock = 1024;
+    using Lowerings = std::map<std::int64_t, double>;
+
+    PeakLimiter(int sampleRate, int channels, double gain, double ceilingDb, const Lowerings& lowerings = {});
     ~PeakLimiter();
     PeakLimiter(const PeakLimiter&) = delete;
     PeakLimiter& operator=(const PeakLimiter&) = delete;
@@ -68,6 +74,9 @@ public:
     void Flush(const Sink& sink);
 
     const GainReduction& reduction() const { return reduction_; }
+    // After Flush: the highest true peak let through in each block of kLoweringBlock
+    // samples (a factor of full scale, the gain that follows included).
+    const std::vector<float>& LimitedPeaks() const { return limitedPeaks_; }
 
 private:
     struct Graph;
@@ -78,7 +87,9 @@ private:
     void Release(const double* gains, int count, const Sink& sink);
 
     int channels_;
+    double ceiling_;
     double detectionScale_;   // gain and the ceiling folded into what alimiter is given
+    Lowerings lowerings_;
     RateConverter upsampler_;
     std::unique_ptr<Graph> graph_;
     // The largest upsampled magnitude around each sample, not yet given to alimiter.
@@ -87,6 +98,9 @@ private:
     std::int64_t framesIn_ = 0;
     std::int64_t detectionSent_ = 0;
     std::deque<float> held_;   // samples waiting for their gain, interleaved
+    std::deque<double> heldDetection_;   // their detection (gain included), once sent
+    std::int64_t releasedFrames_ = 0;
+    std::vector<float> limitedPeaks_;
     std::vector<float> released_;
     GainReduction reduction_;
 };

@@ -47,7 +47,7 @@ double LoweredGain(double gain, double measuredDb, double ceilingDb, int round)
 }
 
 DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(std::int64_t, int)>& advance,
-                            bool withLoudness)
+                            std::optional<double> loudAgainst)
 {
     // An MP3 target is decoded without the FFmpeg libraries, as its source may have been.
     std::unique_ptr<media::SourceFile> file;
@@ -60,8 +60,11 @@ DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(st
     DecodedLevel level;
     if (const std::unique_ptr<SampleSource> native = OpenNativeSource(*file); native && native->Prepare(Selection{})) {
         TruePeakMeter meter(native->sampleRate(), native->channels());
-        if (withLoudness)
+        level.sampleRate = native->sampleRate();
+        if (loudAgainst) {
+            meter.NoteExcessesOver(*loudAgainst);
             loudness = std::make_unique<LoudnessMeter>(native->sampleRate(), native->channels(), false);
+        }
         native->ReadSelection(Selection{}, [&](const SampleBlock& block) {
             meter.Add(block);
             if (loudness)
@@ -69,11 +72,15 @@ DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(st
             advance(block.frames, native->sampleRate());
         });
         level.truePeakDb = meter.PeakDb();
+        level.excesses = meter.Excesses();
     } else {
         AudioSource decoded(std::move(file), path);
         TruePeakMeter meter(decoded.sampleRate(), decoded.channels());
-        if (withLoudness)
+        level.sampleRate = decoded.sampleRate();
+        if (loudAgainst) {
+            meter.NoteExcessesOver(*loudAgainst);
             loudness = std::make_unique<LoudnessMeter>(decoded.sampleRate(), decoded.channels(), false);
+        }
         decoded.ReadSelection(Selection{}, [&](const AVFrame& block, int offset, int count) {
             meter.Add(block, offset, count);
             if (loudness)
@@ -81,6 +88,7 @@ DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(st
             advance(count, block.sample_rate);
         });
         level.truePeakDb = meter.PeakDb();
+        level.excesses = meter.Excesses();
     }
     if (loudness)
         level.loudness = loudness->IntegratedLoudness();
@@ -89,11 +97,11 @@ DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(st
 
 bool NeedsLimiter(const RoundLevel& level, double selectionPeakDb)
 {
-    return level.limitDb && selectionPeakDb + 20 * std::log10(level.gain) > *level.limitDb;
+    return level.limitDb && (!level.lowerings.empty() || selectionPeakDb + 20 * std::log10(level.gain) > *level.limitDb);
 }
 
 std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedLevel& measured, double ceilingDb,
-                                         const std::optional<LoudGoal>& loud, int round)
+                                         const std::optional<LoudGoal>& loud, int round, int outputRate)
 {
     const double passableDb = ceilingDb - kMeasureMarginDb;
     const bool tooHigh = measured.truePeakDb > passableDb;
@@ -102,9 +110,29 @@ std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedL
     if (!tooHigh && !tooQuiet)
         return std::nullopt;
     RoundLevel next = level;
+    next.limitedPeaks.clear();
     if (tooHigh && level.limitDb) {
+        // Only where it passed, so that the rest stays as loud: a stretch and the blocks
+        // on either side of it, for the decoder's and the limiter's own delays.
         const double marginDb = kFirstMarginDb * std::pow(2.0, std::max(round - 1, 0));
-        next.limitDb = *level.limitDb - (measured.truePeakDb - passableDb) - marginDb;
+        const double toOutput = measured.sampleRate > 0 ? double(outputRate) / measured.sampleRate : 1.0;
+        // The stretch's new ceiling lies below what the limiter let through there (its
+        // ceiling where that is not known) by the excess and the margin: a lossy coder's
+        // overshoot at a sharp onset can be several dB over a stretch below the ceiling.
+        for (const PeakExcess& excess : measured.excesses) {
+            const std::int64_t at = std::int64_t(double(excess.begin) * toOutput) / PeakLimiter::kLoweringBlock;
+            const auto last = std::int64_t(double(excess.end - 1) * toOutput) / PeakLimiter::kLoweringBlock + 1;
+            double throughDb = -HUGE_VAL;
+            for (std::int64_t block = std::max<std::int64_t>(at - 1, 0); block <= last; ++block) {
+                if (std::size_t(block) < level.limitedPeaks.size() && level.limitedPeaks[std::size_t(block)] > 0)
+                    throughDb = std::max(throughDb, 20 * std::log10(double(level.limitedPeaks[std::size_t(block)])));
+            }
+            if (!std::isfinite(throughDb))
+                throughDb = *level.limitDb;
+            const double lowerDb = *level.limitDb - (throughDb - excess.excessDb - marginDb);
+            for (std::int64_t block = std::max<std::int64_t>(at - 1, 0); block <= last; ++block)
+                next.lowerings[block] = std::max(next.lowerings[block], lowerDb);
+        }
     } else if (tooHigh) {
         next.gain = LoweredGain(level.gain, measured.truePeakDb, passableDb, round);
     }
@@ -116,7 +144,7 @@ std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedL
 std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb, RoundLevel level,
                                                 const std::optional<LoudGoal>& loud, const EncodeRound& encode,
                                                 ProgressChannel& progress, std::int64_t selectionSamples,
-                                                int sourceRate)
+                                                int sourceRate, int outputRate)
 {
     std::unique_ptr<TargetFile> target = encode(level);
     if (!ceilingDb)
@@ -127,8 +155,11 @@ std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb,
             progress.Advance(samples * sourceRate / rate);
     };
     for (int round = 1; round < kMostRounds; ++round) {
-        const DecodedLevel measured = MeasureDecoded(ReadablePath(*target), advance, loud.has_value());
-        const std::optional<RoundLevel> next = NextRoundLevel(level, measured, *ceilingDb, loud, round);
+        const DecodedLevel measured = MeasureDecoded(
+            ReadablePath(*target), advance,
+            loud ? std::optional<double>(*ceilingDb - kMeasureMarginDb) : std::nullopt);
+        const std::optional<RoundLevel> next = NextRoundLevel(level, measured, *ceilingDb, loud, round, outputRate);
+        if (getenv("AV_DEBUG")) for (auto& e : measured.excesses) fprintf(stderr, "  excess %ld-%ld %.2f dB\n", long(e.begin), long(e.end), e.excessDb);
         if (getenv("AV_DEBUG")) fprintf(stderr, "round %d gain %.2f dB limit %.2f: peak %.2f loud %.2f goal %.2f most %.2f\n", round, 20*std::log10(level.gain), level.limitDb.value_or(99), measured.truePeakDb, measured.loudness, loud?loud->goalLufs:0, loud?20*std::log10(loud->mostGain):0);
         if (!next)
             return target;

@@ -9,6 +9,8 @@
 #include "encoder/command/CommandLine.h"
 #include "encoder/command/ProgressChannel.h"
 #include "encoder/shaping/LoudnessMeter.h"
+#include "encoder/shaping/PeakLimiter.h"
+#include "encoder/shaping/TruePeakMeter.h"
 #include "encoder/target/TargetFile.h"
 
 #include <cmath>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace av {
 
@@ -44,19 +47,26 @@ double LoweredGain(double gain, double measuredDb, double ceilingDb, int round);
 // Decodes the whole audio file at path and measures the highest true peak of its
 // channels in dBTP (-infinity for silence). advance(samples, rate) is called with each
 // decoded block's length and rate. Throws ToolError when the file cannot be decoded.
-// With withLoudness, the integrated loudness (LUFS) is measured too, else it is NaN.
+// With loudAgainst, the integrated loudness (LUFS) is measured too (else it is NaN), and
+// the stretches whose true peak passes loudAgainst (dBTP) are noted.
 struct DecodedLevel {
     double truePeakDb = -HUGE_VAL;
     double loudness = std::nan("");
+    int sampleRate = 0;
+    std::vector<PeakExcess> excesses;   // in samples of sampleRate
 };
 DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(std::int64_t, int)>& advance,
-                            bool withLoudness);
+                            std::optional<double> loudAgainst);
 
 // The level of one encode round: the gain factor, and the limiter's ceiling in dBTP where
-// the round is made loud (none: no limiter).
+// the round is made loud (none: no limiter), lowered further in the stretches where an
+// earlier round decoded above the ceiling.
 struct RoundLevel {
     double gain = 1.0;
     std::optional<double> limitDb;
+    PeakLimiter::Lowerings lowerings;
+    // Filled by the round where it ran its limiter: PeakLimiter::LimitedPeaks.
+    std::vector<float> limitedPeaks;
 };
 
 // Whether a round needs its limiter: only where the selection's true peak (before any
@@ -75,14 +85,15 @@ constexpr double kLoudnessShortfallLu = 0.5;
 
 // The level of the round after one that decoded to measured, or none where that round
 // passes: within ceilingDb and, made loud, near enough its goal or at its most gain.
-// Passing its ceiling, a loud round gets a lower limiter ceiling (by the excess and a
-// margin that grows with each round), any other a lower gain (LoweredGain); falling
-// short of its loudness, a loud round gets the shortfall as gain, up to its most.
+// Passing its ceiling, a loud round gets its limiter's ceiling lowered where it passed
+// (by the excess and a margin that grows with each round), any other a lower gain
+// (LoweredGain); falling short of its loudness, a loud round gets the shortfall as gain,
+// up to its most. outputRate is the rate of the encoder's samples.
 std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedLevel& measured, double ceilingDb,
-                                         const std::optional<LoudGoal>& loud, int round);
+                                         const std::optional<LoudGoal>& loud, int round, int outputRate);
 
 // Encodes the selection at level into a new target file (one round) and returns it.
-using EncodeRound = std::function<std::unique_ptr<TargetFile>(const RoundLevel& level)>;
+using EncodeRound = std::function<std::unique_ptr<TargetFile>(RoundLevel& level)>;
 
 // Runs rounds of encode until the target decodes within ceilingDb (none: one round, no
 // check) and, made loud, near its goal; returns the target to commit. A round is
@@ -91,6 +102,6 @@ using EncodeRound = std::function<std::unique_ptr<TargetFile>(const RoundLevel& 
 std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb, RoundLevel level,
                                                 const std::optional<LoudGoal>& loud, const EncodeRound& encode,
                                                 ProgressChannel& progress, std::int64_t selectionSamples,
-                                                int sourceRate);
+                                                int sourceRate, int outputRate);
 
 }  // namespace av
