@@ -17,6 +17,7 @@
 #include "base/Utf8Text.h"
 #include "base/WriteProtection.h"
 #include "export/ToolExport.h"
+#include "platform/FileExtension.h"
 
 namespace {
 
@@ -117,8 +118,11 @@ RingtoneOutcome RingtoneMaker::Make(const std::string& song) const
         // tags gets the ringtone's name as its title and the song's artist, so that a phone
         // lists it by that name (the window leaves its MP3 untagged, as it always has); bytes
         // of the name that are not UTF-8 are given as U+FFFD, as a tag must be UTF-8.
+        // Its MP3 and AMR keep below full scale as its M4R and Ogg do of themselves.
+        ExportOptions sound = settings_.sound;
+        sound.keepBelowFullScale = HasExtension(target, ".mp3") || HasExtension(target, ".amr");
         const ExportRequest request{std::filesystem::absolute(song).string(), std::filesystem::absolute(target).string(),
-                                    times.start, times.length, settings_.sound,
+                                    times.start, times.length, sound,
                                     ExportTags{base::WithReplacementCharacters(named.title), facts.artist}};
         const std::string failure = RunExport(request, workDir_, workDirTrusted_);
         if (!failure.empty())

@@ -159,8 +159,6 @@ std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb,
             ReadablePath(*target), advance,
             loud ? std::optional<double>(*ceilingDb - kMeasureMarginDb) : std::nullopt);
         const std::optional<RoundLevel> next = NextRoundLevel(level, measured, *ceilingDb, loud, round, outputRate);
-        if (getenv("AV_DEBUG")) for (auto& e : measured.excesses) fprintf(stderr, "  excess %ld-%ld %.2f dB\n", long(e.begin), long(e.end), e.excessDb);
-        if (getenv("AV_DEBUG")) fprintf(stderr, "round %d gain %.2f dB limit %.2f: peak %.2f loud %.2f goal %.2f most %.2f\n", round, 20*std::log10(level.gain), level.limitDb.value_or(99), measured.truePeakDb, measured.loudness, loud?loud->goalLufs:0, loud?20*std::log10(loud->mostGain):0);
         if (!next)
             return target;
         if (selectionSamples > 0)
