@@ -69,9 +69,10 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
         ReadConverted(source, selection, settings, progress,
                       [&](const float* samples, int frames) { meter.Add(samples, frames); });
         selectionPeakDb = meter.TruePeakDb();
-        const LoudPlan plan = PlanLoudness(meter.IntegratedLoudness(), selectionPeakDb, *request.loudnessLufs);
+        const double selectionLufs = meter.IntegratedLoudness();
+        const LoudPlan plan = PlanLoudness(selectionLufs, selectionPeakDb, *request.loudnessLufs);
         level = RoundLevel{std::pow(10.0, plan.gainDb / 20), std::min(plan.limitDb, *ceilingDb - kCodingHeadroomDb)};
-        loud = LoudGoal{plan.goalLufs, std::pow(10.0, plan.mostGainDb / 20)};
+        loud = LoudGoal{plan.goalLufs, selectionLufs, selectionPeakDb};
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;
 

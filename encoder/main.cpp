@@ -116,9 +116,10 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
             progress.Advance(count);
         });
         selectionPeakDb = meter.TruePeakDb();
-        const av::LoudPlan plan = av::PlanLoudness(meter.IntegratedLoudness(), selectionPeakDb, *request.loudnessLufs);
+        const double selectionLufs = meter.IntegratedLoudness();
+        const av::LoudPlan plan = av::PlanLoudness(selectionLufs, selectionPeakDb, *request.loudnessLufs);
         level = av::RoundLevel{std::pow(10.0, plan.gainDb / 20), std::min(plan.limitDb, *ceilingDb - av::kCodingHeadroomDb)};
-        loud = av::LoudGoal{plan.goalLufs, std::pow(10.0, plan.mostGainDb / 20)};
+        loud = av::LoudGoal{plan.goalLufs, selectionLufs, selectionPeakDb};
         readBefore = true;
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;

@@ -105,8 +105,18 @@ std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedL
 {
     const double passableDb = ceilingDb - kMeasureMarginDb;
     const bool tooHigh = measured.truePeakDb > passableDb;
-    const bool tooQuiet = loud && level.limitDb && measured.loudness < loud->goalLufs - kLoudnessShortfallLu &&
-                          level.gain < loud->mostGain;
+    const double gainDb = 20 * std::log10(level.gain);
+    const double marginDb = kFirstMarginDb * std::pow(2.0, std::max(round - 1, 0));
+    // The room the decoded peak left below the ceiling, and the most gain with it.
+    const double roomDb = std::max(passableDb - marginDb - measured.truePeakDb, 0.0);
+    const double raisedLimitDb = level.limitDb ? std::min(*level.limitDb + roomDb, ceilingDb) : 0.0;
+    double mostGainDb = 0;
+    if (loud && std::isfinite(measured.loudness)) {
+        const double takenDb = std::max(loud->selectionLufs + gainDb - measured.loudness, 0.0);
+        mostGainDb = raisedLimitDb + kMostLimitingDb - loud->selectionPeakDb + takenDb;
+    }
+    const bool tooQuiet = loud && level.limitDb && !tooHigh &&
+                          measured.loudness < loud->goalLufs - kLoudnessShortfallLu && gainDb < mostGainDb - 0.05;
     if (!tooHigh && !tooQuiet)
         return std::nullopt;
     RoundLevel next = level;
@@ -114,7 +124,6 @@ std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedL
     if (tooHigh && level.limitDb) {
         // Only where it passed, so that the rest stays as loud: a stretch and the blocks
         // on either side of it, for the decoder's and the limiter's own delays.
-        const double marginDb = kFirstMarginDb * std::pow(2.0, std::max(round - 1, 0));
         const double toOutput = measured.sampleRate > 0 ? double(outputRate) / measured.sampleRate : 1.0;
         // The stretch's new ceiling lies below what the limiter let through there (its
         // ceiling where that is not known) by the excess and the margin: a lossy coder's
@@ -136,8 +145,10 @@ std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedL
     } else if (tooHigh) {
         next.gain = LoweredGain(level.gain, measured.truePeakDb, passableDb, round);
     }
-    if (tooQuiet)
-        next.gain = std::min(level.gain * std::pow(10.0, (loud->goalLufs - measured.loudness) / 20), loud->mostGain);
+    if (tooQuiet) {
+        next.limitDb = raisedLimitDb;
+        next.gain = std::pow(10.0, std::min(gainDb + loud->goalLufs - measured.loudness, mostGainDb) / 20);
+    }
     return next;
 }
 
@@ -154,11 +165,15 @@ std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb,
         if (rate > 0)
             progress.Advance(samples * sourceRate / rate);
     };
-    for (int round = 1; round < kMostRounds; ++round) {
+    const int rounds = loud ? kMostLoudRounds : kMostRounds;
+    for (int round = 1; round < rounds; ++round) {
         const DecodedLevel measured = MeasureDecoded(
             ReadablePath(*target), advance,
             loud ? std::optional<double>(*ceilingDb - kMeasureMarginDb) : std::nullopt);
-        const std::optional<RoundLevel> next = NextRoundLevel(level, measured, *ceilingDb, loud, round, outputRate);
+        std::optional<RoundLevel> next = NextRoundLevel(level, measured, *ceilingDb, loud, round, outputRate);
+        // The last round is not checked: it may only be quieter than one that was.
+        if (next && round == rounds - 1 && measured.truePeakDb <= *ceilingDb - kMeasureMarginDb)
+            next.reset();
         if (!next)
             return target;
         if (selectionSamples > 0)

@@ -38,6 +38,8 @@ std::optional<double> DecodedPeakCeilingDb(const Request& request);
 constexpr double kMeasureMarginDb = 0.1;
 // At most this many encodings of one selection; the last one is kept whatever it measures.
 constexpr int kMostRounds = 4;
+// Made loud, a round may also be encoded again louder, where the coder took loudness off.
+constexpr int kMostLoudRounds = 5;
 
 // The gain factor for the round after one whose target decoded to measuredDb with
 // gain: lowered by the excess over ceilingDb and a margin that grows with each round
@@ -74,11 +76,12 @@ struct RoundLevel {
 // written with its gain alone, exactly as without a limiter.
 bool NeedsLimiter(const RoundLevel& level, double selectionPeakDb);
 
-// What a round made loud should decode to: its goal loudness, and the most gain (a
-// factor) that a later round may take to reach it.
+// What a round made loud should decode to: its goal loudness, and the selection's own
+// loudness and true peak (before any gain), which bound the gain a round may take.
 struct LoudGoal {
     double goalLufs = 0;
-    double mostGain = 1.0;
+    double selectionLufs = 0;
+    double selectionPeakDb = 0;
 };
 // A decoded ringtone made loud this much below its goal is encoded again, louder.
 constexpr double kLoudnessShortfallLu = 0.5;
@@ -87,8 +90,12 @@ constexpr double kLoudnessShortfallLu = 0.5;
 // passes: within ceilingDb and, made loud, near enough its goal or at its most gain.
 // Passing its ceiling, a loud round gets its limiter's ceiling lowered where it passed
 // (by the excess and a margin that grows with each round), any other a lower gain
-// (LoweredGain); falling short of its loudness, a loud round gets the shortfall as gain,
-// up to its most. outputRate is the rate of the encoder's samples.
+// (LoweredGain). Falling short of its loudness within its ceiling, a loud round gets the
+// shortfall as gain, and the limiter's ceiling raised by the room its decoded peak left
+// (up to ceilingDb): a lossy coder, AMR above all, lowers the loudness and the peaks
+// alike. The gain stays within kMostLimitingDb of limiting at the selection's highest
+// peak, plus what the limiter and the coder took off the loudness.
+// outputRate is the rate of the encoder's samples.
 std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedLevel& measured, double ceilingDb,
                                          const std::optional<LoudGoal>& loud, int round, int outputRate);
 
