@@ -69,6 +69,7 @@ DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(st
             meter.Add(block);
             if (loudness)
                 loudness->Add(block.samples, block.frames);
+            level.length += block.frames;
             advance(block.frames, native->sampleRate());
         });
         level.truePeakDb = meter.PeakDb();
@@ -85,6 +86,7 @@ DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(st
             meter.Add(block, offset, count);
             if (loudness)
                 loudness->Add(block, offset, count);
+            level.length += count;
             advance(count, block.sample_rate);
         });
         level.truePeakDb = meter.PeakDb();
@@ -94,6 +96,19 @@ DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(st
         level.loudness = loudness->IntegratedLoudness();
     return level;
 }
+
+namespace {
+
+// Whether the decoded target passed its ceiling in more than a tenth of its blocks.
+bool Widespread(const DecodedLevel& measured)
+{
+    if (measured.excesses.empty())
+        return false;
+    const std::int64_t blocks = (measured.length + TruePeakMeter::kExcessBlock - 1) / TruePeakMeter::kExcessBlock;
+    return std::int64_t(measured.excesses.size()) * 10 > std::max<std::int64_t>(blocks, 1);
+}
+
+}  // namespace
 
 bool NeedsLimiter(const RoundLevel& level, double selectionPeakDb)
 {
@@ -121,7 +136,13 @@ std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedL
         return std::nullopt;
     RoundLevel next = level;
     next.limitedPeaks.clear();
-    if (tooHigh && level.limitDb) {
+    if (tooHigh && level.limitDb && Widespread(measured)) {
+        // Passing nearly everywhere (dense noise): the whole ceiling goes down.
+        double mostDb = 0;
+        for (const PeakExcess& excess : measured.excesses)
+            mostDb = std::max(mostDb, excess.excessDb);
+        next.limitDb = *level.limitDb - mostDb - marginDb;
+    } else if (tooHigh && level.limitDb) {
         // Only where it passed, so that the rest stays as loud: a stretch and the blocks
         // on either side of it, for the decoder's and the limiter's own delays.
         const double toOutput = measured.sampleRate > 0 ? double(outputRate) / measured.sampleRate : 1.0;
@@ -146,6 +167,9 @@ std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedL
         next.gain = LoweredGain(level.gain, measured.truePeakDb, passableDb, round);
     }
     if (tooQuiet) {
+        // The stretches lowered before keep their own ceilings.
+        for (auto& lowering : next.lowerings)
+            lowering.second += raisedLimitDb - *level.limitDb;
         next.limitDb = raisedLimitDb;
         next.gain = std::pow(10.0, std::min(gainDb + loud->goalLufs - measured.loudness, mostGainDb) / 20);
     }
@@ -166,24 +190,33 @@ std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb,
             progress.Advance(samples * sourceRate / rate);
     };
     const int rounds = loud ? kMostLoudRounds : kMostRounds;
+    const std::optional<double> loudAgainst =
+        loud ? std::optional<double>(*ceilingDb - kMeasureMarginDb) : std::nullopt;
+    // Made loud, the last round that kept its ceiling stays at hand while a louder one is
+    // tried: should that one pass the ceiling in the end, the kept one is written.
+    std::unique_ptr<TargetFile> kept;
     for (int round = 1; round < rounds; ++round) {
-        const DecodedLevel measured = MeasureDecoded(
-            ReadablePath(*target), advance,
-            loud ? std::optional<double>(*ceilingDb - kMeasureMarginDb) : std::nullopt);
-        std::optional<RoundLevel> next = NextRoundLevel(level, measured, *ceilingDb, loud, round, outputRate);
-        // The last round is not checked: it may only be quieter than one that was.
-        if (next && round == rounds - 1 && measured.truePeakDb <= *ceilingDb - kMeasureMarginDb)
-            next.reset();
+        const DecodedLevel measured = MeasureDecoded(ReadablePath(*target), advance, loudAgainst);
+        const std::optional<RoundLevel> next = NextRoundLevel(level, measured, *ceilingDb, loud, round, outputRate);
         if (!next)
             return target;
         if (selectionSamples > 0)
             progress.AddToTotal(2 * selectionSamples);
+        if (loud && !(measured.truePeakDb > *ceilingDb - kMeasureMarginDb))
+            kept = std::move(target);
         level = *next;
-        target.reset();   // the first file goes before the next is made
+        target.reset();   // the earlier file goes before the next is made
         target = encode(level);
     }
-    // The last round is kept whatever it would measure: its check is counted as done.
-    progress.Advance(selectionSamples);
+    // The last round: made loud, it is checked too, and the kept round replaces it where
+    // it passes its ceiling; any other is kept whatever it would measure.
+    if (!loud) {
+        progress.Advance(selectionSamples);
+        return target;
+    }
+    const DecodedLevel last = MeasureDecoded(ReadablePath(*target), advance, loudAgainst);
+    if (last.truePeakDb > *ceilingDb - kMeasureMarginDb && kept)
+        return kept;
     return target;
 }
 

@@ -55,6 +55,7 @@ struct DecodedLevel {
     double truePeakDb = -HUGE_VAL;
     double loudness = std::nan("");
     int sampleRate = 0;
+    std::int64_t length = 0;            // samples decoded
     std::vector<PeakExcess> excesses;   // in samples of sampleRate
 };
 DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(std::int64_t, int)>& advance,
