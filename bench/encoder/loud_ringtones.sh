@@ -8,7 +8,8 @@
 # takes, and its gain reduction over the ringtone (median, 90th percentile, most).
 #
 #   bash bench/encoder/loud_ringtones.sh BUILD_DIR [TRACK...]
-#   (default tracks: the 13 of Debian's singularity-music; needs ffmpeg)
+#   (default tracks: the 13 of Debian's singularity-music; needs ffmpeg; LOUD_KINDS="amr
+#   amr-fade" runs only those kinds)
 set -euo pipefail
 build=${1:?the build folder, with encoder/av and bench/encoder/limiter_bench}
 shift
@@ -34,7 +35,7 @@ echo "| track | kind | plain LUFS | plain dBTP | loud LUFS | loud dBTP | plain s
 echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 for track in "${tracks[@]}"; do
   name=$(basename "${track%.*}")
-  for kind in m4r m4r-fade ogg ogg-fade mp3 mp3-fade amr amr-fade; do
+  for kind in ${LOUD_KINDS:-m4r m4r-fade ogg ogg-fade mp3 mp3-fade amr amr-fade}; do
     format=${kind%-fade}
     fade=(); [ "$kind" != "$format" ] && fade=(-fade 500)
     case $format in
