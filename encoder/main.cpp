@@ -118,7 +118,8 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
         selectionPeakDb = meter.TruePeakDb();
         const double selectionLufs = meter.IntegratedLoudness();
         const av::LoudPlan plan = av::PlanLoudness(selectionLufs, selectionPeakDb, *request.loudnessLufs);
-        level = av::RoundLevel{std::pow(10.0, plan.gainDb / 20), std::min(plan.limitDb, *ceilingDb - av::kCodingHeadroomDb)};
+        level.gain = std::pow(10.0, plan.gainDb / 20);
+        level.limitDb = std::min(plan.limitDb, *ceilingDb - av::kCodingHeadroomDb);
         loud = av::LoudGoal{plan.goalLufs, selectionLufs, selectionPeakDb};
         readBefore = true;
     }
