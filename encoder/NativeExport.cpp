@@ -4,6 +4,7 @@
 #include "encoder/command/ToolError.h"
 #include "encoder/shaping/LevelShape.h"
 #include "encoder/shaping/LoudnessMeter.h"
+#include "encoder/shaping/PeakLimiter.h"
 #include "encoder/shaping/RateConverter.h"
 #include "encoder/shaping/SampleGuard.h"
 #include "encoder/shaping/ShapedFeed.h"
@@ -60,18 +61,23 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
         progress.SetTotal(passes * selectionSamples);
     }
 
-    double gain = 1.0;
+    RoundLevel level;
+    std::optional<LoudGoal> loud;
+    double selectionPeakDb = -HUGE_VAL;
     if (request.loudnessLufs) {
         LoudnessMeter meter(settings.sampleRate, settings.channels);
         ReadConverted(source, selection, settings, progress,
                       [&](const float* samples, int frames) { meter.Add(samples, frames); });
-        const double gainDb = LoudnessGainDb(meter.IntegratedLoudness(), meter.TruePeakDb(), *request.loudnessLufs,
-                                             kTruePeakCeilingDb - kCodingHeadroomDb);
-        gain = std::pow(10.0, gainDb / 20);
+        selectionPeakDb = meter.TruePeakDb();
+        const double selectionLufs = meter.IntegratedLoudness();
+        const LoudPlan plan = PlanLoudness(selectionLufs, selectionPeakDb, *request.loudnessLufs);
+        level.gain = std::pow(10.0, plan.gainDb / 20);
+        level.limitDb = std::min(plan.limitDb, *ceilingDb - kCodingHeadroomDb);
+        loud = LoudGoal{plan.goalLufs, selectionLufs, selectionPeakDb};
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;
 
-    const auto encodeRound = [&](double roundGain) {
+    const auto encodeRound = [&](RoundLevel& round) {
         auto target = std::make_unique<TargetFile>(request.target);
         std::unique_ptr<FrameEncoder> encoder;
         if (settings.codec == Codec::AmrNb)
@@ -80,7 +86,11 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
             encoder = std::make_unique<WavPcmEncoder>(settings, *target);
         else
             encoder = std::make_unique<LameMp3Encoder>(settings, *target);
-        ShapedFeed feed(*encoder, LevelShape(roundGain, fadeSamples), settings.channels);
+        std::unique_ptr<PeakLimiter> limiter;
+        if (NeedsLimiter(round, selectionPeakDb))
+            limiter = std::make_unique<PeakLimiter>(settings.sampleRate, settings.channels, round.gain, *round.limitDb,
+                                                            round.lowerings);
+        ShapedFeed feed(*encoder, LevelShape(round.gain, fadeSamples), settings.channels, limiter.get());
         // Decoding runs beside the encoder, which takes most of the time.
         const std::int64_t taken = ReadAhead(
             settings.channels,
@@ -91,10 +101,13 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
         if (taken == 0)
             throw ToolError("The selection is empty: the start lies beyond the end of the source");
         feed.Finish();
+        if (limiter)
+            round.limitedPeaks = limiter->LimitedPeaks();
         return target;
     };
     const std::unique_ptr<TargetFile> target =
-        EncodeWithinCeiling(ceilingDb, gain, encodeRound, progress, selectionSamples, source.sampleRate());
+        EncodeWithinCeiling(ceilingDb, level, loud, encodeRound, progress, selectionSamples, source.sampleRate(),
+                            settings.sampleRate);
     target->Commit();
     progress.Finish();
 }

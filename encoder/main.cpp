@@ -12,10 +12,12 @@
 //
 // Times may be given to the millisecond ("HH:MM:SS.mmm"); the cut starts and ends on the
 // samples nearest them. "-fade MS" fades each end in and out over MS milliseconds; "-loudness LUFS" first
-// measures the selection and then encodes it with the gain that makes it that loud,
-// lowered where its true peak would pass -1 dBTP. A loud target, and any M4R or Ogg
-// target, is decoded once written and encoded again more quietly where its true peak
-// passes its ceiling (see encoder/target/PeakCeiling.h). "-metadata title=TEXT" and
+// measures the selection and then encodes it with the gain that makes it that loud (never
+// below 0 dB), its peaks held at -2 dBTP by a look-ahead true-peak limiter
+// (encoder/shaping/PeakLimiter.h). A loud target, any M4R or Ogg target, and one given
+// "-ceiling DBTP" is decoded once written and encoded again where its true peak passes
+// its ceiling, a loud one with its limiter's ceiling lowered, any other more quietly (see
+// encoder/target/PeakCeiling.h). "-metadata title=TEXT" and
 // "-metadata artist=TEXT" name an MP3, M4R or Ogg ringtone as a phone lists it.
 //
 // Exit status 0 when the target has been written; otherwise 1 and one line on
@@ -28,6 +30,7 @@
 #include "encoder/command/ToolError.h"
 #include "encoder/shaping/LevelShape.h"
 #include "encoder/shaping/LoudnessMeter.h"
+#include "encoder/shaping/PeakLimiter.h"
 #include "encoder/source/AudioSource.h"
 #include "encoder/source/NativeSource.h"
 #include "encoder/target/PeakCeiling.h"
@@ -102,7 +105,9 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
         progress.SetTotal(passes * selectionSamples);
     }
 
-    double gain = 1.0;
+    av::RoundLevel level;
+    std::optional<av::LoudGoal> loud;
+    double selectionPeakDb = -HUGE_VAL;
     bool readBefore = false;
     if (request.loudnessLufs) {
         av::LoudnessMeter meter(settings.sampleRate, settings.channels);
@@ -110,19 +115,26 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
             meter.Add(block, offset, count);
             progress.Advance(count);
         });
-        const double gainDb = av::LoudnessGainDb(meter.IntegratedLoudness(), meter.TruePeakDb(),
-                                                 *request.loudnessLufs, av::kTruePeakCeilingDb - av::kCodingHeadroomDb);
-        gain = std::pow(10.0, gainDb / 20);
+        selectionPeakDb = meter.TruePeakDb();
+        const double selectionLufs = meter.IntegratedLoudness();
+        const av::LoudPlan plan = av::PlanLoudness(selectionLufs, selectionPeakDb, *request.loudnessLufs);
+        level.gain = std::pow(10.0, plan.gainDb / 20);
+        level.limitDb = std::min(plan.limitDb, *ceilingDb - av::kCodingHeadroomDb);
+        loud = av::LoudGoal{plan.goalLufs, selectionLufs, selectionPeakDb};
         readBefore = true;
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;
 
-    const auto encodeRound = [&](double roundGain) {
+    const auto encodeRound = [&](av::RoundLevel& round) {
         if (readBefore)
             source.Rewind();
         readBefore = true;
         auto target = std::make_unique<av::TargetFile>(request.target);
-        av::SegmentEncoder encoder(settings, *target, av::LevelShape(roundGain, fadeSamples));
+        std::unique_ptr<av::PeakLimiter> limiter;
+        if (av::NeedsLimiter(round, selectionPeakDb))
+            limiter = std::make_unique<av::PeakLimiter>(settings.sampleRate, settings.channels, round.gain, *round.limitDb,
+                                                            round.lowerings);
+        av::SegmentEncoder encoder(settings, *target, av::LevelShape(round.gain, fadeSamples), limiter.get());
         const std::int64_t taken = source.ReadSelection(selection, [&](const AVFrame& block, int offset, int count) {
             encoder.Write(block, offset, count);
             progress.Advance(count);
@@ -132,10 +144,13 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
         if (taken == 0)
             throw av::ToolError("The selection is empty: the start lies beyond the end of the source");
         encoder.Finish();
+        if (limiter)
+            round.limitedPeaks = limiter->LimitedPeaks();
         return target;
     };
-    const std::unique_ptr<av::TargetFile> target =
-        av::EncodeWithinCeiling(ceilingDb, gain, encodeRound, progress, selectionSamples, source.sampleRate());
+    const std::unique_ptr<av::TargetFile> target = av::EncodeWithinCeiling(
+        ceilingDb, level, loud, encodeRound, progress, selectionSamples, source.sampleRate(),
+                            settings.sampleRate);
     target->Commit();
     progress.Finish();
     return 0;

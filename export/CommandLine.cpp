@@ -54,6 +54,8 @@ std::vector<Word> OptionWords(const ExportOptions& options, const ExportTags& ta
         words.insert(words.end(), {{"-fade", "-fade"}, {"500", "500"}});
     if (options.makeLoud)
         words.insert(words.end(), {{"-loudness", "-loudness"}, {"-14", "-14"}});
+    if (options.keepBelowFullScale)
+        words.insert(words.end(), {{"-ceiling", "-ceiling"}, {"-0.5", "-0.5"}});
     for (const auto& [key, text] : {std::pair{"title=", &tags.title}, std::pair{"artist=", &tags.artist}}) {
         if (text->empty())
             continue;

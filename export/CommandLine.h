@@ -23,6 +23,10 @@ extern const char* const kPreviewCommandTemplate;
 struct ExportOptions {
     bool fadeInOut = false;   // each end fades over half a second
     bool makeLoud = false;    // the selection is made -14 LUFS loud
+    // The ringtone, as it decodes, stays at or below -0.5 dBTP ("-ceiling -0.5"): what M4R
+    // and Ogg keep of themselves, asked for MP3 and AMR by the ringtone command only, as
+    // the window's described command lines stay as they are.
+    bool keepBelowFullScale = false;
 };
 
 // The names a phone lists a ringtone by, each UTF-8 text; an empty one is not passed.

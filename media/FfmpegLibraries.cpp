@@ -21,6 +21,9 @@ extern "C" {
 #include <libavutil/mem.h>
 #include <libavutil/samplefmt.h>
 #include <libswresample/swresample.h>
+#include <libavfilter/avfilter.h>
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
 }
 
 // Every FFmpeg function that the program and the encoder tool call: the library that
@@ -105,21 +108,45 @@ extern "C" {
     X(swresample, int, swr_get_out_samples, (struct SwrContext *a0, int a1), (a0, a1)) \
     X(swresample, int, swr_init, (struct SwrContext *a0), (a0))
 
+// The filter library, opened on its own and only by the encoder tool's peak limiter: it
+// brings dozens of libraries of its own that nothing else needs.
+#define TALLOWICK_FFMPEG_FILTER_FUNCTIONS(X) \
+    X(avfilter, int, av_buffersink_get_frame, (AVFilterContext *a0, AVFrame *a1), (a0, a1)) \
+    X(avfilter, int, av_buffersrc_add_frame_flags, (AVFilterContext *a0, AVFrame *a1, int a2), (a0, a1, a2)) \
+    X(avfilter, const AVFilter *, avfilter_get_by_name, (const char *a0), (a0)) \
+    X(avfilter, AVFilterGraph *, avfilter_graph_alloc, (), ()) \
+    X(avfilter, int, avfilter_graph_config, (AVFilterGraph *a0, void *a1), (a0, a1)) \
+    X(avfilter, int, avfilter_graph_create_filter, (AVFilterContext **a0, const AVFilter *a1, const char *a2, const char *a3, void *a4, AVFilterGraph *a5), (a0, a1, a2, a3, a4, a5)) \
+    X(avfilter, void, avfilter_graph_free, (AVFilterGraph **a0), (a0)) \
+    X(avfilter, int, avfilter_link, (AVFilterContext *a0, unsigned a1, AVFilterContext *a2, unsigned a3), (a0, a1, a2, a3))
+
 namespace media {
 
 namespace {
 
 enum Library { avutil, swresample, avcodec, avformat };
 
+enum FilterLibrary { avfilter };
+
 enum Function {
 #define TALLOWICK_FFMPEG_INDEX(library, result, name, parameters, arguments) k_##name,
     TALLOWICK_FFMPEG_FUNCTIONS(TALLOWICK_FFMPEG_INDEX)
+    TALLOWICK_FFMPEG_FILTER_FUNCTIONS(TALLOWICK_FFMPEG_INDEX)
 #undef TALLOWICK_FFMPEG_INDEX
 };
+
+// The filter functions' own indices, counted from the first of them.
+constexpr int kFirstFilterFunction = k_av_buffersink_get_frame;
 
 constexpr base::LibraryFunction kFunctions[] = {
 #define TALLOWICK_FFMPEG_ENTRY(library, result, name, parameters, arguments) {library, #name},
     TALLOWICK_FFMPEG_FUNCTIONS(TALLOWICK_FFMPEG_ENTRY)
+#undef TALLOWICK_FFMPEG_ENTRY
+};
+
+constexpr base::LibraryFunction kFilterFunctions[] = {
+#define TALLOWICK_FFMPEG_ENTRY(library, result, name, parameters, arguments) {library, #name},
+    TALLOWICK_FFMPEG_FILTER_FUNCTIONS(TALLOWICK_FFMPEG_ENTRY)
 #undef TALLOWICK_FFMPEG_ENTRY
 };
 
@@ -144,6 +171,15 @@ base::LazyLibraries& Ffmpeg()
     static base::LazyLibraries ffmpeg("The FFmpeg libraries", Sonames(DefaultFfmpegLibraryNames()),
                                       {std::begin(kFunctions), std::end(kFunctions)}, QuietLog);
     return ffmpeg;
+}
+
+base::LazyLibraries& FfmpegFilters()
+{
+    static base::LazyLibraries filters(
+        "The FFmpeg filter library",
+        {"libavfilter.so." TALLOWICK_STRINGIFY(LIBAVFILTER_VERSION_MAJOR)},
+        {std::begin(kFilterFunctions), std::end(kFilterFunctions)});
+    return filters;
 }
 
 }  // namespace
@@ -179,6 +215,12 @@ bool FfmpegLoaded()
     return Ffmpeg().Loaded();
 }
 
+bool LoadFfmpegFilters(std::string* error)
+{
+    // The filters hand frames of the other libraries around: those are loaded first.
+    return LoadFfmpeg(error) && FfmpegFilters().Load(error);
+}
+
 bool UseFfmpegLibraryNames(const FfmpegLibraryNames& names)
 {
     return Ffmpeg().UseSonames(Sonames(names));
@@ -195,3 +237,12 @@ bool UseFfmpegLibraryNames(const FfmpegLibraryNames& names)
     }
 TALLOWICK_FFMPEG_FUNCTIONS(TALLOWICK_FFMPEG_FORWARD)
 #undef TALLOWICK_FFMPEG_FORWARD
+
+#define TALLOWICK_FFMPEG_FILTER_FORWARD(library, result, name, parameters, arguments)              \
+    extern "C" result name parameters                                                            \
+    {                                                                                            \
+        return reinterpret_cast<decltype(&name)>(                                                \
+            media::FfmpegFilters().Function(media::k_##name - media::kFirstFilterFunction)) arguments; \
+    }
+TALLOWICK_FFMPEG_FILTER_FUNCTIONS(TALLOWICK_FFMPEG_FILTER_FORWARD)
+#undef TALLOWICK_FFMPEG_FILTER_FORWARD

@@ -39,6 +39,12 @@ bool LoadFfmpeg(std::string* error = nullptr);
 // under way. The thread is waited for when the program ends.
 void StartLoadingFfmpeg();
 
+// Opens the filter library (libavfilter.so.<major>), after the others, and finds its
+// functions: the encoder tool's peak limiter is the one user. It is never opened with
+// the others, as it brings dozens of libraries that nothing else needs. Same outcome
+// rules as LoadFfmpeg.
+bool LoadFfmpegFilters(std::string* error = nullptr);
+
 // True once LoadFfmpeg has succeeded.
 bool FfmpegLoaded();
 

@@ -4,7 +4,7 @@
 #
 # The libraries the program links against become dependencies through dpkg-shlibdeps
 # (Debian dpkg-dev). Added by hand is what it needs without linking to it: the FFmpeg
-# libraries and FFTW, which it opens on first use (media/FfmpegLibraries.h,
+# libraries (the filter library too) and FFTW, which it opens on first use (media/FfmpegLibraries.h,
 # analysis/FftwLibrary.h), by the major versions it was built against; Qt Multimedia, which
 # its embedded sound module links (audio/SoundDevice.h); the encoder tool's LAME MP3 and
 # AMR-NB encoders (libavcodec-extra), the libraries of the tool's common path (the tool is
@@ -28,6 +28,9 @@ foreach(library libavutil libswresample libavcodec libavformat)
   string(REGEX MATCH "^[0-9]+" major "${FFMPEG_${library}_VERSION}")
   list(APPEND loaded_on_use "${library}${major}")
 endforeach()
+# The filter library, opened only by the encoder tool's limiter for "Make it loud".
+string(REGEX MATCH "^[0-9]+" major "${AVFILTER_VERSION}")
+list(APPEND loaded_on_use "libavfilter${major}")
 list(APPEND loaded_on_use libfftw3-single3 libqt6multimedia${Qt6_VERSION_MAJOR})
 list(JOIN loaded_on_use ", " loaded_on_use)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${loaded_on_use}, libavcodec-extra, libmpg123-0 | libmpg123-0t64, libsndfile1, libsoxr0, libmp3lame0, libopencore-amrnb0, libebur128-1, fonts-dejavu-core")

@@ -25,6 +25,7 @@
 #include "export/RunAndWait.h"
 #include "export/ToolExport.h"
 #include "media/FfmpegPtr.h"
+#include "platform/FileExtension.h"
 
 namespace {
 
@@ -146,9 +147,12 @@ RingtoneOutcome RingtoneMaker::Write(const std::string& song, const Song& read, 
     // tags gets the ringtone's name as its title and the song's artist, so that a phone
     // lists it by that name (the window leaves its MP3 untagged, as it always has); bytes
     // of the name that are not UTF-8 are given as U+FFFD, as a tag must be UTF-8.
+    // Its MP3 and AMR keep below full scale as its M4R and Ogg do of themselves.
+    ExportOptions sound = recipe_.sound;
+    sound.keepBelowFullScale = HasExtension(target.path, ".mp3") || HasExtension(target.path, ".amr");
     const std::string hidden = std::filesystem::absolute(HiddenNameBeside(target.path)).string();
     const ExportRequest request{std::filesystem::absolute(song).string(), hidden, times.start, times.length,
-                                recipe_.sound, ExportTags{base::WithReplacementCharacters(target.title), read.artist}};
+                                sound, ExportTags{base::WithReplacementCharacters(target.title), read.artist}};
     ToolStop tool;
     if (stop_ && !stop_->Begin(tool, hidden))
         return {RingtoneOutcome::Result::Stopped, {}, {}};

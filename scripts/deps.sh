@@ -11,6 +11,7 @@ build_packages=(
   qt6-multimedia-dev libqt6multimedia6        # Qt 6 Multimedia: QAudioSink sound output
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev  # FFmpeg libraries: decoding, the encoder tool
   libavcodec-extra                            # FFmpeg's LAME MP3, OpenCORE AMR-NB and libvorbis encoders
+  libavfilter-dev                             # FFmpeg's alimiter: the look-ahead peak limiter of "Make it loud"
   libebur128-dev                              # loudness and true peak (EBU R128) for "Make it loud"
   libmpg123-dev libsndfile1-dev libsoxr-dev   # the encoder tool's common path: MP3, WAV/FLAC decoding, resampling
   libmp3lame-dev libopencore-amrnb-dev        # the encoder tool's common path: MP3 and AMR-NB encoding

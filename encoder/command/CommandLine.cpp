@@ -13,7 +13,7 @@ namespace av {
 const char* const kUsage =
     "Usage: av -i SOURCE [-ss HH:MM:SS] [-t HH:MM:SS] [-f mp3|amr|ipod|ogg|wav] "
     "[-acodec mp3|amr_nb|aac|libvorbis|pcm_s16le] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ] [-fade MS] [-loudness LUFS] "
-    "[-metadata title=TEXT] [-metadata artist=TEXT] TARGET";
+    "[-ceiling DBTP] [-metadata title=TEXT] [-metadata artist=TEXT] TARGET";
 
 namespace {
 
@@ -22,6 +22,7 @@ constexpr int kMaxChannels = 8;
 constexpr int kMaxSampleRate = 768000;
 constexpr int kMaxFadeMs = 60000;
 constexpr double kQuietestLoudness = -70;   // the absolute gate of a loudness measurement
+constexpr double kLowestCeiling = -20;      // a ceiling lower than this is no ringtone's
 
 // Each encoder with the one container that holds it.
 struct Pairing {
@@ -109,6 +110,17 @@ std::optional<double> ReadLoudness(const std::string& text)
     return -*magnitude;
 }
 
+// A peak ceiling in dBTP: a negative decimal number ("-0.5", "-1") down to kLowestCeiling.
+std::optional<double> ReadCeiling(const std::string& text)
+{
+    if (text.size() < 2 || text[0] != '-')
+        return std::nullopt;
+    const auto magnitude = ReadPositiveNumber(text.substr(1), -kLowestCeiling);
+    if (!magnitude)
+        return std::nullopt;
+    return -*magnitude;
+}
+
 // One "-metadata KEY=TEXT": the key names the tag that takes the text. Each tag is given
 // once at most; keys holds those given so far.
 void ReadTag(const std::string& value, Tags& tags, std::set<std::string>& keys)
@@ -166,7 +178,8 @@ Request ParseCommandLine(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < optionsEnd; i += 2) {
         const std::string& option = args[i];
         static const std::set<std::string> known = {"-i",  "-ss", "-t",    "-f",        "-acodec",  "-ab",
-                                                    "-ac", "-ar", "-fade", "-loudness", "-metadata"};
+                                                    "-ac", "-ar", "-fade", "-loudness", "-ceiling",
+                                                    "-metadata"};
         if (!known.count(option)) {
             if (!option.empty() && option[0] == '-')
                 throw ToolError("Unknown option " + option);
@@ -218,6 +231,10 @@ Request ParseCommandLine(const std::vector<std::string>& args)
             request.loudnessLufs = ReadLoudness(value);
             if (!request.loudnessLufs)
                 throw ToolError("Bad loudness " + Quoted(value) + " for -loudness: expected LUFS, such as -14");
+        } else if (option == "-ceiling") {
+            request.peakCeilingDb = ReadCeiling(value);
+            if (!request.peakCeilingDb)
+                throw ToolError("Bad ceiling " + Quoted(value) + " for -ceiling: expected dBTP, such as -0.5");
         } else if (option == "-metadata") {
             ReadTag(value, request.tags, tagKeys);
         }

@@ -4,7 +4,7 @@
 //
 //   av -i SOURCE [-ss TIME] [-t TIME] [-f mp3|amr|ipod|ogg|wav]
 //      [-acodec mp3|amr_nb|aac|libvorbis|pcm_s16le] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ]
-//      [-fade MS] [-loudness LUFS] [-metadata title=TEXT] [-metadata artist=TEXT] TARGET
+//      [-fade MS] [-loudness LUFS] [-ceiling DBTP] [-metadata title=TEXT] [-metadata artist=TEXT] TARGET
 //
 // A TIME is "HH:MM:SS", or "HH:MM:SS.mmm" to the millisecond (see base/MediaTime.h).
 //
@@ -12,6 +12,11 @@
 // hear a ringtone before it is saved) is asked for by its encoder, -acodec pcm_s16le;
 // "-f wav" is taken beside it, and a ".wav" target alone asks for no encoder, so that
 // the ringtone lines never reach it.
+//
+// -ceiling keeps the true peak of the target, as it decodes, at or below DBTP (a negative
+// number of dB, such as -0.5): the target is decoded once written and encoded again more
+// quietly where it passes (encoder/target/PeakCeiling.h). Made loud, the lower of it and
+// -1 dBTP holds.
 //
 // -metadata names the ringtone as a phone lists it, in ffmpeg's spelling: its title and
 // its artist, each UTF-8 text. MP3, M4R and Ogg targets carry them; AMR has no tags and
@@ -48,6 +53,7 @@ struct Request {
     std::optional<int> sampleRate;                // none: as the source, where the codec allows
     std::optional<int> fadeMs;                    // none: no fades; else each end fades over this long
     std::optional<double> loudnessLufs;           // none: levels kept; else the selection made this loud
+    std::optional<double> peakCeilingDb;          // none: the output's own ceiling, if any
     Tags tags;                                    // none: the target carries no tags
     std::string target;
 };

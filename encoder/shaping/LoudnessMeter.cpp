@@ -13,10 +13,10 @@ namespace av {
 
 void LoudnessMeter::StateDeleter::operator()(ebur128_state* state) const { ebur128_destroy(&state); }
 
-LoudnessMeter::LoudnessMeter(int sampleRate, int channels)
+LoudnessMeter::LoudnessMeter(int sampleRate, int channels, bool withTruePeak)
     : sampleRate_(sampleRate), channels_(channels),
       state_(ebur128_init(unsigned(channels), static_cast<unsigned long>(sampleRate),
-                          EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK))
+                          EBUR128_MODE_I | (withTruePeak ? EBUR128_MODE_TRUE_PEAK : 0)))
 {
     if (!state_)
         throw std::bad_alloc();
@@ -108,11 +108,17 @@ double LoudnessMeter::TruePeakDb()
     return highest > 0 ? 20 * std::log10(highest) : -HUGE_VAL;
 }
 
-double LoudnessGainDb(double loudness, double truePeakDb, double target, double ceiling)
+LoudPlan PlanLoudness(double loudness, double truePeakDb, double target)
 {
-    if (!std::isfinite(loudness) || !std::isfinite(truePeakDb))
-        return 0;
-    return std::min(target - loudness, ceiling - truePeakDb);
+    LoudPlan plan;
+    if (!std::isfinite(loudness) || !std::isfinite(truePeakDb)) {
+        plan.goalLufs = loudness;
+        return plan;
+    }
+    plan.goalLufs = std::max(target, loudness);
+    plan.mostGainDb = std::max(plan.limitDb + kMostLimitingDb - truePeakDb, 0.0);
+    plan.gainDb = std::clamp(target - loudness, 0.0, plan.mostGainDb);
+    return plan;
 }
 
 }  // namespace av

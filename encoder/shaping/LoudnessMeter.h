@@ -12,7 +12,8 @@ namespace av {
 
 class LoudnessMeter {
 public:
-    LoudnessMeter(int sampleRate, int channels);
+    // withTruePeak: the true peak is measured too (it costs an upsampling).
+    LoudnessMeter(int sampleRate, int channels, bool withTruePeak = true);
     ~LoudnessMeter();
     LoudnessMeter(const LoudnessMeter&) = delete;
     LoudnessMeter& operator=(const LoudnessMeter&) = delete;
@@ -48,16 +49,31 @@ private:
     bool drained_ = false;
 };
 
-// The highest true peak that a selection made loud may reach, and what is kept below it
-// before encoding: lossy coding usually adds up to about a decibel to the peaks of sharp
-// attacks. Where it adds more, the decoded target's check lowers the gain
-// (encoder/target/PeakCeiling.h).
+// The highest true peak that a selection made loud may reach, and what its limiter keeps
+// below it before encoding: lossy coding usually adds up to about a decibel to the peaks
+// of sharp attacks. Where it adds more, the decoded target's check lowers the limiter's
+// ceiling (encoder/target/PeakCeiling.h).
 constexpr double kTruePeakCeilingDb = -1.0;
 constexpr double kCodingHeadroomDb = 1.0;
+// The most the limiter may take off the selection's highest peak at the first gain: a
+// sparse source whose peaks stand far above its loudness stays quieter than the target
+// rather than have its peaks squashed.
+constexpr double kMostLimitingDb = 6.0;
 
-// The gain in dB that brings a selection of this loudness to target, lowered where
-// needed so that its true peak stays at or below ceiling (both in dB). No gain for a
-// silent selection.
-double LoudnessGainDb(double loudness, double truePeakDb, double target, double ceiling);
+// How a selection is made loud: the gain of the first round, the most that later rounds
+// may raise it to, the loudness it should reach and the limiter's first ceiling.
+struct LoudPlan {
+    double gainDb = 0;
+    double mostGainDb = 0;
+    double goalLufs = 0;
+    double limitDb = kTruePeakCeilingDb - kCodingHeadroomDb;
+};
+
+// The plan for a selection of this loudness and true peak (before any gain) and a target
+// loudness. The goal is the target, or the selection's own loudness where it is louder:
+// made loud, a ringtone is never quieter than without it, so the gain is never below
+// 0 dB. It is at most what brings the highest peak kMostLimitingDb above the limiter's
+// ceiling. A silent selection gets no gain.
+LoudPlan PlanLoudness(double loudness, double truePeakDb, double target);
 
 }  // namespace av

@@ -4,12 +4,20 @@
 
 namespace av {
 
-ShapedFeed::ShapedFeed(FrameEncoder& encoder, const LevelShape& shape, int channels)
-    : encoder_(encoder), shape_(shape), channels_(channels)
+ShapedFeed::ShapedFeed(FrameEncoder& encoder, const LevelShape& shape, int channels, PeakLimiter* limiter)
+    : encoder_(encoder), shape_(shape), channels_(channels), limiter_(limiter)
 {
 }
 
 void ShapedFeed::Write(const float* interleaved, int frames)
+{
+    if (limiter_)
+        limiter_->Push(interleaved, frames, [this](const float* limited, int count) { Hold(limited, count); });
+    else
+        Hold(interleaved, frames);
+}
+
+void ShapedFeed::Hold(const float* interleaved, int frames)
 {
     pending_.insert(pending_.end(), interleaved, interleaved + std::size_t(frames) * std::size_t(channels_));
     const std::size_t held = std::size_t(shape_.fadeSamples());
@@ -20,6 +28,8 @@ void ShapedFeed::Write(const float* interleaved, int frames)
 
 void ShapedFeed::Finish()
 {
+    if (limiter_)
+        limiter_->Flush([this](const float* limited, int count) { Hold(limited, count); });
     const std::size_t buffered = pending_.size() / std::size_t(channels_);
     if (buffered > 0)
         Pass(buffered, passed_ + std::int64_t(buffered));

@@ -25,13 +25,36 @@ int TruePeakMeter::Oversampling(int sampleRate)
 }
 
 TruePeakMeter::TruePeakMeter(int sampleRate, int channels)
-    : channels_(channels), upsampler_(sampleRate, channels, sampleRate * Oversampling(sampleRate), channels)
+    : channels_(channels), upsampler_(sampleRate, channels, sampleRate * Oversampling(sampleRate), channels),
+      oversampling_(Oversampling(sampleRate))
 {
     keepPeak_ = [this](const float* samples, int frames) {
-        const std::size_t count = std::size_t(frames) * std::size_t(channels_);
-        for (std::size_t i = 0; i < count; ++i)
-            peak_ = std::max(peak_, std::abs(samples[i]));
+        if (!threshold_) {
+            const std::size_t count = std::size_t(frames) * std::size_t(channels_);
+            for (std::size_t i = 0; i < count; ++i)
+                peak_ = std::max(peak_, std::abs(samples[i]));
+            return;
+        }
+        const std::int64_t blockLength = std::int64_t(kExcessBlock) * oversampling_;
+        for (int frame = 0; frame < frames; ++frame) {
+            for (int channel = 0; channel < channels_; ++channel)
+                blockPeak_ = std::max(blockPeak_, std::abs(samples[std::size_t(frame) * std::size_t(channels_) + std::size_t(channel)]));
+            if (++upsampledSeen_ % blockLength == 0)
+                EndBlock();
+        }
     };
+}
+
+void TruePeakMeter::NoteExcessesOver(double thresholdDb) { threshold_ = float(std::pow(10.0, thresholdDb / 20)); }
+
+void TruePeakMeter::EndBlock()
+{
+    const std::int64_t blockLength = std::int64_t(kExcessBlock) * oversampling_;
+    const std::int64_t block = (upsampledSeen_ - 1) / blockLength;
+    if (blockPeak_ > *threshold_)
+        excesses_.push_back({block * kExcessBlock, (block + 1) * kExcessBlock, 20 * std::log10(double(blockPeak_ / *threshold_))});
+    peak_ = std::max(peak_, blockPeak_);
+    blockPeak_ = 0;
 }
 
 void TruePeakMeter::Add(const SampleBlock& block)
@@ -74,8 +97,11 @@ void TruePeakMeter::Add(const AVFrame& block, int offset, int count)
 
 double TruePeakMeter::PeakDb()
 {
-    if (!flushed_)
+    if (!flushed_) {
         upsampler_.Flush(keepPeak_);
+        if (threshold_ && upsampledSeen_ % (std::int64_t(kExcessBlock) * oversampling_) != 0)
+            EndBlock();
+    }
     flushed_ = true;
     return peak_ > 0 ? 20 * std::log10(double(peak_)) : -HUGE_VAL;
 }

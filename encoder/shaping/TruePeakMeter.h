@@ -8,13 +8,29 @@
 #include "encoder/shaping/RateConverter.h"
 #include "encoder/shaping/SampleBlock.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace av {
 
+// A stretch of decoded samples whose true peak passed a threshold, and by how much (dB).
+struct PeakExcess {
+    std::int64_t begin = 0;
+    std::int64_t end = 0;
+    double excessDb = 0;
+};
+
 class TruePeakMeter {
 public:
+    // Stretches are told in blocks of this many samples.
+    static constexpr int kExcessBlock = 1024;
+
     TruePeakMeter(int sampleRate, int channels);
+
+    // From now on, notes each block of kExcessBlock samples whose true peak passes
+    // thresholdDb (see Excesses).
+    void NoteExcessesOver(double thresholdDb);
 
     void Add(const SampleBlock& block);
     // Takes count samples of block from offset (float or 16-bit, planar or packed, the
@@ -23,16 +39,24 @@ public:
 
     // After the last block: the highest true peak in dBTP (-infinity for silence).
     double PeakDb();
+    // After PeakDb: the blocks noted, in order, in samples of the meter's rate.
+    const std::vector<PeakExcess>& Excesses() const { return excesses_; }
 
 private:
     // The upsampling factor for a rate: at least 4, and enough to reach 176.4 kHz.
     static int Oversampling(int sampleRate);
+    void EndBlock();
 
     int channels_;
     RateConverter upsampler_;
     RateConverter::Sink keepPeak_;
     std::vector<float> interleaved_;
     float peak_ = 0;
+    int oversampling_;
+    std::int64_t upsampledSeen_ = 0;
+    std::optional<float> threshold_;
+    float blockPeak_ = 0;
+    std::vector<PeakExcess> excesses_;
     bool flushed_ = false;
 };
 

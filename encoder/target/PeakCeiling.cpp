@@ -31,7 +31,9 @@ std::string ReadablePath(const TargetFile& target)
 std::optional<double> DecodedPeakCeilingDb(const Request& request)
 {
     if (request.loudnessLufs)
-        return kTruePeakCeilingDb;
+        return std::min(kTruePeakCeilingDb, request.peakCeilingDb.value_or(kTruePeakCeilingDb));
+    if (request.peakCeilingDb)
+        return request.peakCeilingDb;
     if (request.container == Container::Ipod || request.container == Container::Ogg)
         return kUnclippedCeilingDb;
     return std::nullopt;
@@ -44,7 +46,8 @@ double LoweredGain(double gain, double measuredDb, double ceilingDb, int round)
     return gain * std::pow(10.0, -lowerByDb / 20);
 }
 
-double DecodedTruePeakDb(const std::string& path, const std::function<void(std::int64_t, int)>& advance)
+DecodedLevel MeasureDecoded(const std::string& path, const std::function<void(std::int64_t, int)>& advance,
+                            std::optional<double> loudAgainst)
 {
     // An MP3 target is decoded without the FFmpeg libraries, as its source may have been.
     std::unique_ptr<media::SourceFile> file;
@@ -53,28 +56,132 @@ double DecodedTruePeakDb(const std::string& path, const std::function<void(std::
     } catch (const media::SourceError& error) {
         throw ToolError(std::string("The written target cannot be read back: ") + error.what());
     }
+    std::unique_ptr<LoudnessMeter> loudness;
+    DecodedLevel level;
     if (const std::unique_ptr<SampleSource> native = OpenNativeSource(*file); native && native->Prepare(Selection{})) {
         TruePeakMeter meter(native->sampleRate(), native->channels());
+        level.sampleRate = native->sampleRate();
+        if (loudAgainst) {
+            meter.NoteExcessesOver(*loudAgainst);
+            loudness = std::make_unique<LoudnessMeter>(native->sampleRate(), native->channels(), false);
+        }
         native->ReadSelection(Selection{}, [&](const SampleBlock& block) {
             meter.Add(block);
+            if (loudness)
+                loudness->Add(block.samples, block.frames);
+            level.length += block.frames;
             advance(block.frames, native->sampleRate());
         });
-        return meter.PeakDb();
+        level.truePeakDb = meter.PeakDb();
+        level.excesses = meter.Excesses();
+    } else {
+        AudioSource decoded(std::move(file), path);
+        TruePeakMeter meter(decoded.sampleRate(), decoded.channels());
+        level.sampleRate = decoded.sampleRate();
+        if (loudAgainst) {
+            meter.NoteExcessesOver(*loudAgainst);
+            loudness = std::make_unique<LoudnessMeter>(decoded.sampleRate(), decoded.channels(), false);
+        }
+        decoded.ReadSelection(Selection{}, [&](const AVFrame& block, int offset, int count) {
+            meter.Add(block, offset, count);
+            if (loudness)
+                loudness->Add(block, offset, count);
+            level.length += count;
+            advance(count, block.sample_rate);
+        });
+        level.truePeakDb = meter.PeakDb();
+        level.excesses = meter.Excesses();
     }
-    AudioSource decoded(std::move(file), path);
-    TruePeakMeter meter(decoded.sampleRate(), decoded.channels());
-    decoded.ReadSelection(Selection{}, [&](const AVFrame& block, int offset, int count) {
-        meter.Add(block, offset, count);
-        advance(count, block.sample_rate);
-    });
-    return meter.PeakDb();
+    if (loudness)
+        level.loudness = loudness->IntegratedLoudness();
+    return level;
 }
 
-std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb, double gain,
-                                                const EncodeRound& encode, ProgressChannel& progress,
-                                                std::int64_t selectionSamples, int sourceRate)
+namespace {
+
+// Whether the decoded target passed its ceiling in more than a tenth of its blocks.
+bool Widespread(const DecodedLevel& measured)
 {
-    std::unique_ptr<TargetFile> target = encode(gain);
+    if (measured.excesses.empty())
+        return false;
+    const std::int64_t blocks = (measured.length + TruePeakMeter::kExcessBlock - 1) / TruePeakMeter::kExcessBlock;
+    return std::int64_t(measured.excesses.size()) * 10 > std::max<std::int64_t>(blocks, 1);
+}
+
+}  // namespace
+
+bool NeedsLimiter(const RoundLevel& level, double selectionPeakDb)
+{
+    return level.limitDb && (!level.lowerings.empty() || selectionPeakDb + 20 * std::log10(level.gain) > *level.limitDb);
+}
+
+std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedLevel& measured, double ceilingDb,
+                                         const std::optional<LoudGoal>& loud, int round, int outputRate)
+{
+    const double passableDb = ceilingDb - kMeasureMarginDb;
+    const bool tooHigh = measured.truePeakDb > passableDb;
+    const double gainDb = 20 * std::log10(level.gain);
+    const double marginDb = kFirstMarginDb * std::pow(2.0, std::max(round - 1, 0));
+    // The room the decoded peak left below the ceiling, and the most gain with it.
+    const double roomDb = std::max(passableDb - marginDb - measured.truePeakDb, 0.0);
+    const double raisedLimitDb = level.limitDb ? std::min(*level.limitDb + roomDb, ceilingDb) : 0.0;
+    double mostGainDb = 0;
+    if (loud && std::isfinite(measured.loudness)) {
+        const double takenDb = std::max(loud->selectionLufs + gainDb - measured.loudness, 0.0);
+        mostGainDb = raisedLimitDb + kMostLimitingDb - loud->selectionPeakDb + takenDb;
+    }
+    const bool tooQuiet = loud && level.limitDb && !tooHigh &&
+                          measured.loudness < loud->goalLufs - kLoudnessShortfallLu && gainDb < mostGainDb - 0.05;
+    if (!tooHigh && !tooQuiet)
+        return std::nullopt;
+    RoundLevel next = level;
+    next.limitedPeaks.clear();
+    if (tooHigh && level.limitDb && Widespread(measured)) {
+        // Passing nearly everywhere (dense noise): the whole ceiling goes down.
+        double mostDb = 0;
+        for (const PeakExcess& excess : measured.excesses)
+            mostDb = std::max(mostDb, excess.excessDb);
+        next.limitDb = *level.limitDb - mostDb - marginDb;
+    } else if (tooHigh && level.limitDb) {
+        // Only where it passed, so that the rest stays as loud: a stretch and the blocks
+        // on either side of it, for the decoder's and the limiter's own delays.
+        const double toOutput = measured.sampleRate > 0 ? double(outputRate) / measured.sampleRate : 1.0;
+        // The stretch's new ceiling lies below what the limiter let through there (its
+        // ceiling where that is not known) by the excess and the margin: a lossy coder's
+        // overshoot at a sharp onset can be several dB over a stretch below the ceiling.
+        for (const PeakExcess& excess : measured.excesses) {
+            const std::int64_t at = std::int64_t(double(excess.begin) * toOutput) / PeakLimiter::kLoweringBlock;
+            const auto last = std::int64_t(double(excess.end - 1) * toOutput) / PeakLimiter::kLoweringBlock + 1;
+            double throughDb = -HUGE_VAL;
+            for (std::int64_t block = std::max<std::int64_t>(at - 1, 0); block <= last; ++block) {
+                if (std::size_t(block) < level.limitedPeaks.size() && level.limitedPeaks[std::size_t(block)] > 0)
+                    throughDb = std::max(throughDb, 20 * std::log10(double(level.limitedPeaks[std::size_t(block)])));
+            }
+            if (!std::isfinite(throughDb))
+                throughDb = *level.limitDb;
+            const double lowerDb = *level.limitDb - (throughDb - excess.excessDb - marginDb);
+            for (std::int64_t block = std::max<std::int64_t>(at - 1, 0); block <= last; ++block)
+                next.lowerings[block] = std::max(next.lowerings[block], lowerDb);
+        }
+    } else if (tooHigh) {
+        next.gain = LoweredGain(level.gain, measured.truePeakDb, passableDb, round);
+    }
+    if (tooQuiet) {
+        // The stretches lowered before keep their own ceilings.
+        for (auto& lowering : next.lowerings)
+            lowering.second += raisedLimitDb - *level.limitDb;
+        next.limitDb = raisedLimitDb;
+        next.gain = std::pow(10.0, std::min(gainDb + loud->goalLufs - measured.loudness, mostGainDb) / 20);
+    }
+    return next;
+}
+
+std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb, RoundLevel level,
+                                                const std::optional<LoudGoal>& loud, const EncodeRound& encode,
+                                                ProgressChannel& progress, std::int64_t selectionSamples,
+                                                int sourceRate, int outputRate)
+{
+    std::unique_ptr<TargetFile> target = encode(level);
     if (!ceilingDb)
         return target;
     // The check's decoded samples are counted as the selection's samples they stand for.
@@ -82,16 +189,35 @@ std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb,
         if (rate > 0)
             progress.Advance(samples * sourceRate / rate);
     };
-    for (int round = 1;; ++round) {
-        const double peakDb = DecodedTruePeakDb(ReadablePath(*target), advance);
-        if (!(peakDb > *ceilingDb - kMeasureMarginDb) || round == kMostRounds)
+    const int rounds = loud ? kMostLoudRounds : kMostRounds;
+    const std::optional<double> loudAgainst =
+        loud ? std::optional<double>(*ceilingDb - kMeasureMarginDb) : std::nullopt;
+    // Made loud, the last round that kept its ceiling stays at hand while a louder one is
+    // tried: should that one pass the ceiling in the end, the kept one is written.
+    std::unique_ptr<TargetFile> kept;
+    for (int round = 1; round < rounds; ++round) {
+        const DecodedLevel measured = MeasureDecoded(ReadablePath(*target), advance, loudAgainst);
+        const std::optional<RoundLevel> next = NextRoundLevel(level, measured, *ceilingDb, loud, round, outputRate);
+        if (!next)
             return target;
         if (selectionSamples > 0)
             progress.AddToTotal(2 * selectionSamples);
-        gain = LoweredGain(gain, peakDb, *ceilingDb - kMeasureMarginDb, round);
-        target.reset();   // the first file goes before the next is made
-        target = encode(gain);
+        if (loud && !(measured.truePeakDb > *ceilingDb - kMeasureMarginDb))
+            kept = std::move(target);
+        level = *next;
+        target.reset();   // the earlier file goes before the next is made
+        target = encode(level);
     }
+    // The last round: made loud, it is checked too, and the kept round replaces it where
+    // it passes its ceiling; any other is kept whatever it would measure.
+    if (!loud) {
+        progress.Advance(selectionSamples);
+        return target;
+    }
+    const DecodedLevel last = MeasureDecoded(ReadablePath(*target), advance, loudAgainst);
+    if (last.truePeakDb > *ceilingDb - kMeasureMarginDb && kept)
+        return kept;
+    return target;
 }
 
 }  // namespace av

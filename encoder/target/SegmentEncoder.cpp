@@ -1,6 +1,7 @@
 #include "encoder/target/SegmentEncoder.h"
 
 #include "encoder/command/ToolError.h"
+#include "encoder/shaping/PeakLimiter.h"
 #include "encoder/shaping/SampleGuard.h"
 #include "encoder/target/OutputChoice.h"
 #include "encoder/target/TargetFile.h"
@@ -118,8 +119,9 @@ struct SegmentEncoder::Output {
     }
 };
 
-SegmentEncoder::SegmentEncoder(const OutputSettings& settings, TargetFile& target, const LevelShape& shape)
-    : settings_(settings), target_(target), shape_(shape), output_(std::make_unique<Output>()),
+SegmentEncoder::SegmentEncoder(const OutputSettings& settings, TargetFile& target, const LevelShape& shape,
+                               PeakLimiter* limiter)
+    : settings_(settings), target_(target), shape_(shape), limiter_(limiter), output_(std::make_unique<Output>()),
       encoderBlock_(NewFrame()), packet_(NewPacket())
 {
     const EncoderName name = EncoderNameOf(settings_.codec);
@@ -247,11 +249,66 @@ void SegmentEncoder::PushConverted(int inputSamples, const std::uint8_t** input)
     Check(av_samples_alloc_array_and_samples(&converted, nullptr, settings_.channels, room,
                                              encoder_->sample_fmt, 0));
     const int got = swr_convert(resampler_.get(), converted, room, input, inputSamples);
-    int rc = got;
-    if (got > 0)
-        rc = av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(converted), got);
+    try {
+        if (got > 0)
+            Store(converted, got);
+    } catch (...) {
+        av_freep(&converted[0]);
+        av_freep(&converted);
+        throw;
+    }
     av_freep(&converted[0]);
     av_freep(&converted);
+    Check(got);
+}
+
+void SegmentEncoder::Store(std::uint8_t** converted, int count)
+{
+    if (!limiter_) {
+        Check(av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(converted), count));
+        return;
+    }
+    // The limiter takes interleaved float; the encoders take planar float or 16-bit samples.
+    const int channels = settings_.channels;
+    const AVSampleFormat format = encoder_->sample_fmt;
+    const bool planar = av_sample_fmt_is_planar(format);
+    interleaved_.resize(std::size_t(count) * std::size_t(channels));
+    for (int channel = 0; channel < channels; ++channel) {
+        for (int i = 0; i < count; ++i) {
+            const int at = planar ? i : i * channels + channel;
+            const std::uint8_t* plane = converted[planar ? channel : 0];
+            float& sample = interleaved_[std::size_t(i) * std::size_t(channels) + std::size_t(channel)];
+            if (av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_S16)
+                sample = float(reinterpret_cast<const std::int16_t*>(plane)[at]) / 32768.0f;
+            else
+                sample = reinterpret_cast<const float*>(plane)[at];
+        }
+    }
+    limiter_->Push(interleaved_.data(), count, [this](const float* limited, int frames) { StoreInterleaved(limited, frames); });
+}
+
+void SegmentEncoder::StoreInterleaved(const float* interleaved, int count)
+{
+    const int channels = settings_.channels;
+    const AVSampleFormat format = encoder_->sample_fmt;
+    const bool planar = av_sample_fmt_is_planar(format);
+    std::uint8_t** planes = nullptr;
+    Check(av_samples_alloc_array_and_samples(&planes, nullptr, channels, count, format, 0));
+    for (int channel = 0; channel < channels; ++channel) {
+        for (int i = 0; i < count; ++i) {
+            const int at = planar ? i : i * channels + channel;
+            std::uint8_t* plane = planes[planar ? channel : 0];
+            const float sample = interleaved[std::size_t(i) * std::size_t(channels) + std::size_t(channel)];
+            if (av_get_packed_sample_fmt(format) == AV_SAMPLE_FMT_S16)
+                reinterpret_cast<std::int16_t*>(plane)[at] =
+                    std::int16_t(std::clamp(std::lround(sample * 32768.0f), -32768L, 32767L));
+            else
+                reinterpret_cast<float*>(plane)[at] = sample;
+        }
+    }
+    const int rc = av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(planes), count);
+    av_freep(&planes[0]);
+    av_freep(&planes);
     Check(rc);
 }
 
@@ -316,6 +373,8 @@ void SegmentEncoder::Finish()
 {
     if (resampler_)
         DrainResampler();
+    if (limiter_)
+        limiter_->Flush([this](const float* limited, int frames) { StoreInterleaved(limited, frames); });
     EncodeFromFifo(true);
     SendToEncoder(nullptr);
     Check(av_write_trailer(output_->muxer));

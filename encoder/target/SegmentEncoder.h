@@ -15,16 +15,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace av {
 
+class PeakLimiter;
 class TargetFile;
 
 class SegmentEncoder {
 public:
     // Opens the encoder and writes the container's header into target's file. Every
-    // sample is shaped by shape (gain and fades) just before it is encoded.
-    SegmentEncoder(const OutputSettings& settings, TargetFile& target, const LevelShape& shape = {});
+    // sample is shaped by shape (gain and fades) just before it is encoded; made loud, it
+    // passes limiter first, at the encoder's rate and channels.
+    SegmentEncoder(const OutputSettings& settings, TargetFile& target, const LevelShape& shape = {},
+                   PeakLimiter* limiter = nullptr);
     ~SegmentEncoder();
     SegmentEncoder(const SegmentEncoder&) = delete;
     SegmentEncoder& operator=(const SegmentEncoder&) = delete;
@@ -41,6 +45,10 @@ private:
     void StartResampler(const AVFrame& block);
     void DrainResampler();
     void PushConverted(int inputSamples, const std::uint8_t** input);
+    // Writes converted samples, in the encoder's format, into the FIFO: through the
+    // limiter where there is one.
+    void Store(std::uint8_t** converted, int count);
+    void StoreInterleaved(const float* interleaved, int count);
     void EncodeFromFifo(bool finalBlock);
     void SendToEncoder(AVFrame* block);
     void Check(int rc);
@@ -48,6 +56,8 @@ private:
     OutputSettings settings_;
     TargetFile& target_;
     LevelShape shape_;
+    PeakLimiter* limiter_;
+    std::vector<float> interleaved_;   // the limiter's samples on their way
     std::unique_ptr<Output> output_;  // the muxer and its file callbacks
     CodecPtr encoder_;
     ResamplerPtr resampler_;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -412,4 +413,36 @@ TEST_F(RingtoneCommandTest, ShortTonesAndLengthsUnderABarAreCutAsAsked)
     const ToolResult tiny = RunRingtones(dir.path(), {"-l", "0.001", "first.wav"});
     EXPECT_EQ(tiny.exitCode, 2);
     EXPECT_TRUE(HasLine(tiny, "tallowick: a ringtone is at least 1 second long")) << tiny.standardError;
+}
+
+namespace {
+
+// The true peak of a file in dBTP, as ffmpeg's BS.1770 meter measures it decoded.
+double DecodedTruePeak(const std::string& path)
+{
+    const ToolResult r =
+        RunTool({"ffmpeg", "-hide_banner", "-nostats", "-i", path, "-af", "ebur128=peak=true", "-f", "null", "-"});
+    const auto summary = r.standardError.rfind("Summary:");
+    const auto peak = r.standardError.find("Peak:", summary == std::string::npos ? 0 : summary);
+    return peak == std::string::npos ? HUGE_VAL : std::stod(r.standardError.substr(peak + 5));
+}
+
+}  // namespace
+
+// The command's MP3 and AMR ringtones, like its M4R and Ogg ones, stay below full scale
+// as a phone decodes them, also from a song mastered into clipping.
+TEST_F(RingtoneCommandTest, MP3AndAmrStayBelowFullScale)
+{
+    const std::string song = dir.file("hot.wav");
+    ASSERT_TRUE(fixtures::Ffmpeg({"-f", "lavfi", "-i",
+                                  "aevalsrc=max(-1\\,min(1\\,3*(random(0)-0.5)+sin(2*PI*55*t)))|"
+                                  "max(-1\\,min(1\\,3*(random(1)-0.5)+sin(2*PI*55*t))):s=44100:d=12",
+                                  "-c:a", "pcm_s16le", song}));
+    for (const char* format : {"mp3", "amr"}) {
+        SCOPED_TRACE(format);
+        const ToolResult run =
+            RunRingtones(dir.path(), {"--replace", "--from", "0:02", "--to", "0:08", "-f", format, "hot.wav"});
+        ASSERT_EQ(run.exitCode, 0) << run.standardError;
+        EXPECT_LE(DecodedTruePeak(dir.file(std::string("hot (ringtone).") + format)), -0.5);
+    }
 }

@@ -527,18 +527,29 @@ TEST(LoudnessMeterTest, MeasuresASineAtTheOutputsRateAndChannels)
     EXPECT_FALSE(std::isfinite(silent.IntegratedLoudness()));
 }
 
-TEST(LoudnessMeterTest, GainReachesTheTargetUnlessThePeakWouldPassTheCeiling)
+// Made loud, the gain reaches the target and the limiter holds the peaks at -2 dBTP; it
+// never lowers a selection, and never asks the limiter for more than 6 dB at the highest
+// peak.
+TEST(LoudnessMeterTest, PlanReachesTheTargetNeverLowersAndBoundsTheLimiting)
 {
     struct Case {
-        double loudness, truePeak, gain;
+        double loudness, truePeak, gain, goal;
     };
     const Case cases[] = {
-        {-20, -17, 6},      // quiet: raised to -14
-        {-8, -0.5, -6},     // loud: lowered to -14
-        {-30, -3, 2},       // peaky: the peak stops it at -1 dBTP
-        {-14, -5, 0},
-        {-HUGE_VAL, -HUGE_VAL, 0},   // silence stays silence
+        {-20, -17, 6, -14},       // quiet: raised to -14, no limiting needed
+        {-18, -1, 4, -14},        // dense: raised to -14, the limiter takes 3 dB off the highest peak
+        {-8, -0.5, 0, -8},        // louder than the target: kept as loud as it is
+        {-30, -3, 7, -14},        // peaky: the limiter may take 6 dB off its highest peak, no more
+        {-14, -5, 0, -14},
+        {-20, 6, 0, -14},         // peaks far over full scale: never lowered all the same
     };
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(av::LoudnessGainDb(c.loudness, c.truePeak, -14, -1), c.gain) << c.loudness;
+    for (const Case& c : cases) {
+        const av::LoudPlan plan = av::PlanLoudness(c.loudness, c.truePeak, -14);
+        EXPECT_DOUBLE_EQ(plan.gainDb, c.gain) << c.loudness;
+        EXPECT_DOUBLE_EQ(plan.goalLufs, c.goal) << c.loudness;
+        EXPECT_DOUBLE_EQ(plan.limitDb, -2) << c.loudness;
+        EXPECT_GE(plan.mostGainDb, plan.gainDb) << c.loudness;
+    }
+    const av::LoudPlan silence = av::PlanLoudness(-HUGE_VAL, -HUGE_VAL, -14);
+    EXPECT_EQ(silence.gainDb, 0) << "silence stays silence";
 }

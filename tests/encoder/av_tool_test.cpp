@@ -717,6 +717,7 @@ struct LoudCase {
     const char* name;
     const char* filter;    // the source: lavfi audio of 10 s, stereo
     bool peakBound;        // the true peak keeps it from reaching -14 LUFS
+    bool louder;           // louder than -14 LUFS already: kept as loud, never lowered
 };
 
 std::ostream& operator<<(std::ostream& out, const LoudCase& c) { return out << c.name; }
@@ -743,6 +744,8 @@ TEST_P(LoudnessTest, ReachesMinus14LufsWithTruePeakAtMostMinus1)
     if (loud.peakBound) {
         EXPECT_LT(after->integrated, -14.5);
         EXPECT_GT(after->truePeak, -3.0) << "raised until the peak stops it";
+    } else if (loud.louder) {
+        EXPECT_GE(after->integrated, before->integrated - 0.2) << "made loud, never quieter";
     } else {
         EXPECT_NEAR(after->integrated, -14, 0.5);
     }
@@ -752,9 +755,9 @@ TEST_P(LoudnessTest, ReachesMinus14LufsWithTruePeakAtMostMinus1)
 INSTANTIATE_TEST_SUITE_P(
     Sources, LoudnessTest,
     ::testing::Combine(
-        ::testing::Values(LoudCase{"Quiet", "aevalsrc=0.02*sin(2*PI*440*t):s=44100:d=10", false},
-                          LoudCase{"Loud", "aevalsrc=0.9*sin(2*PI*440*t)*(0.6+0.4*sin(2*PI*3*t)):s=44100:d=10", false},
-                          LoudCase{"Peaky", "aevalsrc=0.01*sin(2*PI*440*t)+0.9*lt(mod(t\\,1)\\,0.002)*sin(2*PI*1000*t):s=44100:d=10", true}),
+        ::testing::Values(LoudCase{"Quiet", "aevalsrc=0.02*sin(2*PI*440*t):s=44100:d=10", false, false},
+                          LoudCase{"Loud", "aevalsrc=0.9*sin(2*PI*440*t)*(0.6+0.4*sin(2*PI*3*t)):s=44100:d=10", false, true},
+                          LoudCase{"Peaky", "aevalsrc=0.01*sin(2*PI*440*t)+0.9*lt(mod(t\\,1)\\,0.002)*sin(2*PI*1000*t):s=44100:d=10", true, false}),
         ::testing::Values(kM4r, kOgg, kMp3)),
     [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 

@@ -269,9 +269,13 @@ TEST_P(PreviewOutputTest, IsMadeLoudAsTheRingtoneWouldBe)
     const fixtures::ToolResult run =
         RunAv(PreviewLine(source, "00:00:01", "00:00:04", {"-loudness", "-14"}, target));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    const std::string plain = dir.file("plain.wav");
+    ASSERT_EQ(RunAv(PreviewLine(source, "00:00:01", "00:00:04", {}, plain)).exitCode, 0);
     const auto loudness = MeasureLoudness(target);
-    ASSERT_TRUE(loudness);
-    EXPECT_NEAR(loudness->integrated, -14, 0.6);
+    const auto before = MeasureLoudness(plain);
+    ASSERT_TRUE(loudness && before);
+    // -14 LUFS, or as loud as it was where it was louder: made loud, never quieter.
+    EXPECT_NEAR(loudness->integrated, std::max(-14.0, before->integrated), 0.6);
     EXPECT_LE(loudness->truePeak, -1.0);
     // Same length and start as without the option.
     const WavFile wav = ReadWav(target);

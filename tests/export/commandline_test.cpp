@@ -69,6 +69,9 @@ TEST(CommandLine, RingtoneTemplatesAndOptionsBeforeTheTarget)
         {"/t/a b.m4r", {true, true},
          head + "-f ipod -acodec aac -ab 128 -ac 2 -ar 44100 -fade 500 -loudness -14 \"/t/a b.m4r\""},
         {"/t/r.mp3", {false, false}, head + "-acodec mp3 -ab 64 -ac 2 \"/t/r.mp3\""},
+        // The ringtone command keeps its MP3 and AMR below full scale, as M4R and Ogg are.
+        {"/t/r.amr", {false, false, true}, head + "-f amr -acodec amr_nb -ab 32 -ac 1 -ar 8000 -ceiling -0.5 \"/t/r.amr\""},
+        {"/t/r.mp3", {true, true, true}, head + "-acodec mp3 -ab 64 -ac 2 -fade 500 -loudness -14 -ceiling -0.5 \"/t/r.mp3\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
