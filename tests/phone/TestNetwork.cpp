@@ -1,0 +1,135 @@
+#include "phone/TestNetwork.h"
+
+#include <fcntl.h>
+#include <net/if.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+extern char** environ;
+
+namespace phone_test {
+
+namespace {
+
+TestNetwork current;
+
+bool WriteFile(const char* path, const std::string& text)
+{
+    std::ofstream file(path);
+    file << text;
+    file.close();
+    return bool(file);
+}
+
+// Enters a new network namespace: directly as root, else inside a new user namespace
+// that maps the caller to root (so that `ip` may configure the namespace's links).
+std::string UnshareNetwork()
+{
+    if (unshare(CLONE_NEWNET) == 0)
+        return {};
+    const std::string asRoot = std::strerror(errno);
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+        return "no network namespace (" + asRoot + "; as a user: " + std::strerror(errno) + ")";
+    if (!WriteFile("/proc/self/setgroups", "deny") || !WriteFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+        || !WriteFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+        return "the user namespace could not be mapped";
+    return {};
+}
+
+bool OnlyLoopbackExists()
+{
+    struct if_nameindex* names = if_nameindex();
+    if (!names)
+        return false;
+    bool onlyLoopback = true;
+    for (const struct if_nameindex* n = names; n->if_index != 0; ++n)
+        onlyLoopback = onlyLoopback && std::strcmp(n->if_name, "lo") == 0;
+    if_freenameindex(names);
+    return onlyLoopback;
+}
+
+}  // namespace
+
+CommandResult RunProgram(const std::vector<std::string>& arguments)
+{
+    CommandResult result;
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned == 0) {
+        char buffer[4096];
+        ssize_t got;
+        while ((got = read(pipeFds[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+            if (got > 0)
+                result.output.append(buffer, size_t(got));
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    close(pipeFds[0]);
+    return result;
+}
+
+TestNetwork EnterTestNetwork()
+{
+    current = {};
+    const std::string unshareError = UnshareNetwork();
+    if (!unshareError.empty()) {
+        current.whyNot = unshareError;
+        return current;
+    }
+    // A safeguard: the tests go on only in a namespace that has nothing but its own loopback.
+    if (!OnlyLoopbackExists()) {
+        current.whyNot = "the new network namespace is not empty";
+        return current;
+    }
+    // No duplicate address detection: the addresses are usable at once, not tentative.
+    WriteFile("/proc/sys/net/ipv6/conf/all/accept_dad", "0");
+    WriteFile("/proc/sys/net/ipv6/conf/default/accept_dad", "0");
+    const std::vector<std::vector<std::string>> setup = {
+        {"ip", "link", "set", "lo", "up"},
+        {"ip", "link", "add", "tlw0", "type", "veth", "peer", "name", "tlw1"},
+        {"ip", "addr", "add", std::string(kPrivateIPv4) + "/24", "dev", "tlw0"},
+        {"ip", "-6", "addr", "add", std::string(kUniqueLocalIPv6) + "/64", "dev", "tlw0", "nodad"},
+        {"ip", "addr", "add", std::string(kPublicIPv4) + "/32", "dev", "tlw1"},
+        {"ip", "link", "set", "tlw0", "up"},
+        {"ip", "link", "set", "tlw1", "up"},
+    };
+    for (const auto& command : setup) {
+        if (RunProgram(command).exitCode != 0) {
+            current.whyNot = "could not set up the test network: " + command[0] + " " + command[1] + " " + command[2];
+            return current;
+        }
+    }
+    current.ready = true;
+    return current;
+}
+
+const TestNetwork& CurrentTestNetwork()
+{
+    return current;
+}
+
+}  // namespace phone_test
