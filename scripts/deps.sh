@@ -19,6 +19,7 @@ build_packages=(
   qt6-tools-dev qt6-l10n-tools                # Qt Linguist's CMake functions, lupdate and lrelease: the window's translations
   qt6-translations-l10n                       # Qt's own texts (file dialogs' buttons, key names) in the window's language
   fonts-wqy-microhei                          # Chinese and Japanese glyphs: the skin's texts drawn at build time, the window's labels
+  libmicrohttpd-dev                           # the small web server that hands a ringtone to a phone on the local network
 )
 test_packages=(
   libgtest-dev libgmock-dev                   # GoogleTest
@@ -31,6 +32,7 @@ test_packages=(
   dpkg-dev desktop-file-utils                 # the Debian package's dependencies (dpkg-shlibdeps), checking its desktop entry
   appstream                                   # appstreamcli: checking the AppStream metainfo for software centres
   qt6-xdgdesktopportal-platformtheme dbus     # Qt's desktop portal theme and dbus-daemon: the Open dialog through a fake portal
+  iproute2 curl                               # the phone server's tests: a veth pair in a private network namespace, requests to it
 )
 
 bench_packages=(

@@ -108,6 +108,9 @@ TestNetwork EnterTestNetwork()
     // No duplicate address detection: the addresses are usable at once, not tentative.
     WriteFile("/proc/sys/net/ipv6/conf/all/accept_dad", "0");
     WriteFile("/proc/sys/net/ipv6/conf/default/accept_dad", "0");
+    // IPv6 addresses stay when a test takes a link down and up again.
+    WriteFile("/proc/sys/net/ipv6/conf/all/keep_addr_on_down", "1");
+    WriteFile("/proc/sys/net/ipv6/conf/default/keep_addr_on_down", "1");
     const std::vector<std::vector<std::string>> setup = {
         {"ip", "link", "set", "lo", "up"},
         {"ip", "link", "add", "tlw0", "type", "veth", "peer", "name", "tlw1"},
