@@ -4,8 +4,9 @@
 // carrying private addresses. Nothing the tests send can leave it: the namespace has no
 // route to the machine's own addresses or beyond. Where namespaces are not allowed, the
 // network tests skip.
+#include "phone/RunProgram.h"
+
 #include <string>
-#include <vector>
 
 namespace phone_test {
 
@@ -22,13 +23,5 @@ struct TestNetwork {
 // Call once at the start of main, before any thread exists.
 TestNetwork EnterTestNetwork();
 const TestNetwork& CurrentTestNetwork();
-
-struct CommandResult {
-    int exitCode = -1;
-    std::string output;  // standard output
-};
-// Runs a program by its argument vector (searched on PATH), standard input from
-// /dev/null, standard error discarded, and waits for it.
-CommandResult RunProgram(const std::vector<std::string>& arguments);
 
 }  // namespace phone_test
