@@ -4,7 +4,10 @@
 #include "phone/RingtoneServer.h"
 #include "phone/TestNetwork.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -335,6 +338,62 @@ TEST_F(ServerTest, ReportsEachWholeDownloadWithThePeerAndItsDevice)
     EXPECT_EQ(downloads[0].userAgent, kIPhone);
     EXPECT_EQ(downloads[1].fileName, kOtherName);
     EXPECT_EQ(downloads[1].userAgent, "Android");
+}
+
+// An open TCP connection to the server's IPv4 address that sends nothing.
+int OpenIdleConnection(uint16_t port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    inet_pton(AF_INET, phone_test::kPrivateIPv4, &address.sin_addr);
+    EXPECT_EQ(connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return fd;
+}
+
+// True when the server closes the connection within the time given.
+bool ClosedByServerWithin(int fd, int milliseconds)
+{
+    pollfd waiting {fd, POLLIN, 0};
+    if (poll(&waiting, 1, milliseconds) != 1)
+        return false;
+    char byte;
+    return recv(fd, &byte, 1, 0) <= 0;
+}
+
+TEST_F(ServerTest, BoundsTheConnectionsOfAPeerAndClosesIdleOnes)
+{
+    REQUIRE_TEST_NETWORK();
+    phone::RingtoneServerSettings settings = Settings();
+    settings.connectionsPerPeer = 2;
+    settings.connectionTimeoutSeconds = 1;
+    StartServer(settings);
+    const std::string url = Url(std::string("/") + kToken + "/");
+    const int first = OpenIdleConnection(server_.Port());
+    const int second = OpenIdleConnection(server_.Port());
+    // Give the server's thread the moment it needs to take both.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const Reply refused = Fetch(url);
+    EXPECT_NE(refused.curlExit, 0);
+    EXPECT_EQ(refused.status, 0);
+    // Idle connections are closed after their time-out, and the peer is served again.
+    EXPECT_TRUE(ClosedByServerWithin(first, 3000));
+    EXPECT_TRUE(ClosedByServerWithin(second, 3000));
+    close(first);
+    close(second);
+    EXPECT_EQ(Fetch(url).status, 200);
+}
+
+TEST_F(ServerTest, AFileThatIsGoneIsNotFound)
+{
+    REQUIRE_TEST_NETWORK();
+    StartServer(Settings());
+    std::remove((folder_ + "/apple.m4r").c_str());
+    Reply reply = Fetch(Url(std::string("/") + kToken + "/Hook.m4r"));
+    EXPECT_EQ(reply.status, 404);
+    EXPECT_EQ(reply.body, "Not Found\n");
+    EXPECT_TRUE(Downloads().empty());
 }
 
 TEST_F(ServerTest, ListensOnlyOnTheLocalNetworkAddressesOneSocketEach)
