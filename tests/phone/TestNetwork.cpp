@@ -1,13 +1,17 @@
 #include "phone/TestNetwork.h"
 
 #include <fcntl.h>
+#include <ifaddrs.h>
 #include <net/if.h>
+#include <netinet/in.h>
 #include <sched.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 namespace phone_test {
 
@@ -52,6 +56,22 @@ bool OnlyLoopbackExists()
     return onlyLoopback;
 }
 
+int LinkLocalAddressCount()
+{
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return 0;
+    int count = 0;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET6 &&
+            IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(entry->ifa_addr)->sin6_addr) &&
+            std::strncmp(entry->ifa_name, "tlw", 3) == 0)
+            ++count;
+    }
+    freeifaddrs(list);
+    return count;
+}
+
 }  // namespace
 
 TestNetwork EnterTestNetwork()
@@ -87,6 +107,14 @@ TestNetwork EnterTestNetwork()
             current.whyNot = "could not set up the test network: " + command[0] + " " + command[1] + " " + command[2];
             return current;
         }
+    }
+    // The kernel gives each end of the pair its link-local address a moment after the
+    // link comes up.
+    for (int i = 0; i < 200 && LinkLocalAddressCount() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (LinkLocalAddressCount() < 2) {
+        current.whyNot = "the test network's link-local addresses did not appear";
+        return current;
     }
     current.ready = true;
     return current;
