@@ -149,14 +149,25 @@ struct ServerCallbacks {
     static MHD_Result Request(void* self, MHD_Connection* connection, const char* url, const char* method,
                               const char*, const char*, size_t*, void** requestState)
     {
-        return static_cast<RingtoneServer*>(self)->Answer(connection, url, method, requestState) == MHD_YES ? MHD_YES
-                                                                                                            : MHD_NO;
+        // Nothing may unwind through libmicrohttpd's C code: a request that fails here
+        // has its connection closed.
+        try {
+            return static_cast<RingtoneServer*>(self)->Answer(connection, url, method, requestState) == MHD_YES
+                       ? MHD_YES
+                       : MHD_NO;
+        } catch (...) {
+            return MHD_NO;
+        }
     }
     static void Ended(void* self, MHD_Connection*, void** requestState, MHD_RequestTerminationCode termination)
     {
         auto* download = static_cast<RingtoneServer::Download*>(*requestState);
         *requestState = nullptr;
-        static_cast<RingtoneServer*>(self)->DownloadEnded(download, termination == MHD_REQUEST_TERMINATED_COMPLETED_OK);
+        try {
+            static_cast<RingtoneServer*>(self)->DownloadEnded(download, termination == MHD_REQUEST_TERMINATED_COMPLETED_OK);
+        } catch (...) {
+            // The report is lost; the server goes on.
+        }
     }
 };
 
@@ -168,6 +179,7 @@ RingtoneServer::~RingtoneServer()
 bool RingtoneServer::Start(RingtoneServerSettings settings, std::string& error)
 {
     Stop();
+    port_ = 0;
     settings_ = std::move(settings);
     settings_.lifetime = std::min<std::chrono::milliseconds>(settings_.lifetime, kLongestServingTime);
     if (settings_.token.empty() || settings_.addresses.empty() || !settings_.page) {
@@ -416,9 +428,9 @@ int RingtoneServer::AnswerFile(MHD_Connection* connection, const ServedFile& fil
 
 void RingtoneServer::DownloadEnded(Download* download, bool completed)
 {
-    if (download && completed && settings_.downloadCompleted)
-        settings_.downloadCompleted(download->download);
-    delete download;
+    const std::unique_ptr<Download> owned(download);
+    if (owned && completed && settings_.downloadCompleted)
+        settings_.downloadCompleted(owned->download);
 }
 
 }  // namespace phone

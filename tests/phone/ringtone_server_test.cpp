@@ -396,6 +396,28 @@ TEST_F(ServerTest, AFileThatIsGoneIsNotFound)
     EXPECT_TRUE(Downloads().empty());
 }
 
+TEST_F(ServerTest, APeerThatLeavesMidDownloadIsNotReportedAndTheServerGoesOn)
+{
+    REQUIRE_TEST_NETWORK();
+    // Larger than the socket buffers, so that the peer leaves while the file is being sent.
+    const std::string big(16 << 20, 'x');
+    std::ofstream(folder_ + "/apple.m4r", std::ios::binary | std::ios::trunc) << big;
+    StartServer(Settings());
+    const int fd = OpenIdleConnection(server_.Port());
+    const std::string request = std::string("GET /") + kToken + "/Hook.m4r HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_EQ(send(fd, request.data(), request.size(), MSG_NOSIGNAL), ssize_t(request.size()));
+    char buffer[4096];
+    ASSERT_GT(recv(fd, buffer, sizeof buffer, 0), 0);
+    // Leave with a reset: the server's next write fails (and must not end the process).
+    const linger abrupt {1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    close(fd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(Downloads().empty());
+    EXPECT_EQ(Fetch(Url(std::string("/") + kToken + "/")).status, 200);
+    EXPECT_TRUE(server_.IsServing());
+}
+
 TEST_F(ServerTest, ListensOnlyOnTheLocalNetworkAddressesOneSocketEach)
 {
     REQUIRE_TEST_NETWORK();
