@@ -20,6 +20,8 @@ build_packages=(
   qt6-tools-dev qt6-l10n-tools                # Qt Linguist's CMake functions, lupdate and lrelease: the window's translations
   qt6-translations-l10n                       # Qt's own texts (file dialogs' buttons, key names) in the window's language
   fonts-wqy-microhei                          # Chinese and Japanese glyphs: the skin's texts drawn at build time, the window's labels
+  libmicrohttpd-dev                           # the small web server that hands a ringtone to a phone on the local network
+  libqrencode-dev                             # the QR code that takes a phone's camera to that server's page
 )
 test_packages=(
   libgtest-dev libgmock-dev                   # GoogleTest
@@ -32,6 +34,8 @@ test_packages=(
   dpkg-dev desktop-file-utils                 # the Debian package's dependencies (dpkg-shlibdeps), checking its desktop entry
   appstream                                   # appstreamcli: checking the AppStream metainfo for software centres
   qt6-xdgdesktopportal-platformtheme dbus     # Qt's desktop portal theme and dbus-daemon: the Open dialog through a fake portal
+  iproute2 curl                               # the phone server's tests: a veth pair in a private network namespace, requests to it
+  zbar-tools                                  # zbarimg: reading the QR codes back in the tests
 )
 
 bench_packages=(
