@@ -73,7 +73,7 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
         const LoudPlan plan = PlanLoudness(selectionLufs, selectionPeakDb, *request.loudnessLufs);
         level.gain = std::pow(10.0, plan.gainDb / 20);
         level.limitDb = std::min(plan.limitDb, *ceilingDb - kCodingHeadroomDb);
-        loud = LoudGoal{plan.goalLufs, selectionLufs, selectionPeakDb};
+        loud = LoudGoalFor(request, plan.goalLufs, selectionLufs, selectionPeakDb);
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;
 

@@ -120,7 +120,7 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
         const av::LoudPlan plan = av::PlanLoudness(selectionLufs, selectionPeakDb, *request.loudnessLufs);
         level.gain = std::pow(10.0, plan.gainDb / 20);
         level.limitDb = std::min(plan.limitDb, *ceilingDb - av::kCodingHeadroomDb);
-        loud = av::LoudGoal{plan.goalLufs, selectionLufs, selectionPeakDb};
+        loud = av::LoudGoalFor(request, plan.goalLufs, selectionLufs, selectionPeakDb);
         readBefore = true;
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;

@@ -59,6 +59,11 @@ constexpr double kCodingHeadroomDb = 1.0;
 // sparse source whose peaks stand far above its loudness stays quieter than the target
 // rather than have its peaks squashed.
 constexpr double kMostLimitingDb = 6.0;
+// AMR's bound: its coder high-passes at 80 Hz and takes 1 to 4 LU off what goes in, most
+// of it bass that the limiter would otherwise have spent its reduction on, so the same
+// loudness decoded needs more limiting at the highest peak (figures in
+// docs/make-it-loud.md).
+constexpr double kAmrMostLimitingDb = 9.0;
 
 // How a selection is made loud: the gain of the first round, the most that later rounds
 // may raise it to, the loudness it should reach and the limiter's first ceiling.

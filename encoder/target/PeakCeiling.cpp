@@ -39,6 +39,16 @@ std::optional<double> DecodedPeakCeilingDb(const Request& request)
     return std::nullopt;
 }
 
+LoudGoal LoudGoalFor(const Request& request, double goalLufs, double selectionLufs, double selectionPeakDb)
+{
+    LoudGoal goal{goalLufs, selectionLufs, selectionPeakDb};
+    if (request.container == Container::Amr) {
+        goal.mostLimitingDb = kAmrMostLimitingDb;
+        goal.coderShapesLevel = true;
+    }
+    return goal;
+}
+
 double LoweredGain(double gain, double measuredDb, double ceilingDb, int round)
 {
     const double marginDb = kFirstMarginDb * std::pow(2.0, std::max(round - 1, 0));
@@ -128,9 +138,15 @@ std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedL
     double mostGainDb = 0;
     if (loud && std::isfinite(measured.loudness)) {
         const double takenDb = std::max(loud->selectionLufs + gainDb - measured.loudness, 0.0);
-        mostGainDb = raisedLimitDb + kMostLimitingDb - loud->selectionPeakDb + takenDb;
+        mostGainDb = raisedLimitDb + loud->mostLimitingDb - loud->selectionPeakDb + takenDb;
     }
-    const bool tooQuiet = loud && level.limitDb && !tooHigh &&
+    // AMR passing its ceiling in a few stretches only is lowered there and raised at once
+    // in its first rounds: each raise makes the coder overshoot in a few new places, and
+    // waiting for those to pass first would spend the rounds before the loudness is
+    // reached. The later half of its rounds is left to bring the peaks within the ceiling.
+    const bool raiseWhileHigh =
+        loud && loud->coderShapesLevel && round < kAmrMostLoudRounds / 2 && !Widespread(measured);
+    const bool tooQuiet = loud && level.limitDb && (!tooHigh || raiseWhileHigh) &&
                           measured.loudness < loud->goalLufs - kLoudnessShortfallLu && gainDb < mostGainDb - 0.05;
     if (!tooHigh && !tooQuiet)
         return std::nullopt;
@@ -171,7 +187,16 @@ std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedL
         for (auto& lowering : next.lowerings)
             lowering.second += raisedLimitDb - *level.limitDb;
         next.limitDb = raisedLimitDb;
-        next.gain = std::pow(10.0, std::min(gainDb + loud->goalLufs - measured.loudness, mostGainDb) / 20);
+        double raiseDb = loud->goalLufs - measured.loudness;
+        if (loud->coderShapesLevel && std::isfinite(level.raisedFromLufs) && gainDb > level.raisedFromGainDb + 0.05) {
+            // Each decibel of the last raise won this much loudness; a quarter of a LU per
+            // dB at least, so that one round never asks for more than four times the shortfall.
+            const double wonPerDb = (measured.loudness - level.raisedFromLufs) / (gainDb - level.raisedFromGainDb);
+            raiseDb /= std::clamp(wonPerDb, 0.25, 1.0);
+        }
+        next.raisedFromGainDb = gainDb;
+        next.raisedFromLufs = measured.loudness;
+        next.gain = std::pow(10.0, std::min(gainDb + raiseDb, mostGainDb) / 20);
     }
     return next;
 }
@@ -189,7 +214,7 @@ std::unique_ptr<TargetFile> EncodeWithinCeiling(std::optional<double> ceilingDb,
         if (rate > 0)
             progress.Advance(samples * sourceRate / rate);
     };
-    const int rounds = loud ? kMostLoudRounds : kMostRounds;
+    const int rounds = !loud ? kMostRounds : loud->coderShapesLevel ? kAmrMostLoudRounds : kMostLoudRounds;
     const std::optional<double> loudAgainst =
         loud ? std::optional<double>(*ceilingDb - kMeasureMarginDb) : std::nullopt;
     // Made loud, the last round that kept its ceiling stays at hand while a louder one is

@@ -70,6 +70,10 @@ struct RoundLevel {
     PeakLimiter::Lowerings lowerings;
     // Filled by the round where it ran its limiter: PeakLimiter::LimitedPeaks.
     std::vector<float> limitedPeaks;
+    // The gain (dB) and decoded loudness of the round that a raise for loudness last
+    // started from, to size the next raise by what that one won (NaN: none yet).
+    double raisedFromGainDb = std::nan("");
+    double raisedFromLufs = std::nan("");
 };
 
 // Whether a round needs its limiter: only where the selection's true peak (before any
@@ -78,12 +82,22 @@ struct RoundLevel {
 bool NeedsLimiter(const RoundLevel& level, double selectionPeakDb);
 
 // What a round made loud should decode to: its goal loudness, and the selection's own
-// loudness and true peak (before any gain), which bound the gain a round may take.
+// loudness and true peak (before any gain), which bound the gain a round may take, with
+// the most limiting at that peak its kind of target allows.
 struct LoudGoal {
     double goalLufs = 0;
     double selectionLufs = 0;
     double selectionPeakDb = 0;
+    double mostLimitingDb = kMostLimitingDb;
+    // AMR: its coder's level depends on what it is given, and a raise in gain wins less
+    // loudness there the more the limiter works, so a raise is sized by what the last
+    // one won, and it gets more rounds (each one is cheap at 8000 Hz mono).
+    bool coderShapesLevel = false;
 };
+// The goal's bounds for the request's kind of target: AMR's own (kAmrMostLimitingDb,
+// kAmrMostLoudRounds), kMostLimitingDb and kMostLoudRounds for the others.
+LoudGoal LoudGoalFor(const Request& request, double goalLufs, double selectionLufs, double selectionPeakDb);
+constexpr int kAmrMostLoudRounds = 8;
 // A decoded ringtone made loud this much below its goal is encoded again, louder.
 constexpr double kLoudnessShortfallLu = 0.5;
 
@@ -94,7 +108,7 @@ constexpr double kLoudnessShortfallLu = 0.5;
 // (LoweredGain). Falling short of its loudness within its ceiling, a loud round gets the
 // shortfall as gain, and the limiter's ceiling raised by the room its decoded peak left
 // (up to ceilingDb): a lossy coder, AMR above all, lowers the loudness and the peaks
-// alike. The gain stays within kMostLimitingDb of limiting at the selection's highest
+// alike. The gain stays within the goal's mostLimitingDb of limiting at the selection's highest
 // peak, plus what the limiter and the coder took off the loudness.
 // outputRate is the rate of the encoder's samples.
 std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedLevel& measured, double ceilingDb,

@@ -33,8 +33,9 @@ struct Output {
     int sampleRate;
     int channels;
     int lengthTolerance;   // samples: the AAC decoder gives the last block whole, MP3 and AMR their frames
-    // LU around -14 LUFS: AMR's coder takes off loudness (its narrow band, its own level)
-    // that the rounds can follow only within the limiter's bound.
+    // LU around -14 LUFS, AMR's as decoded too: its coder takes 1 to 4 LU off what goes
+    // in (its 80 Hz high-pass, its narrow band), which the rounds win back within AMR's
+    // own limiting bound (the dense master came out at -15.8 LUFS before).
     double loudnessTolerance;
 };
 
@@ -76,7 +77,7 @@ bool LoudLimiterTest::ok_ = false;
 const Output kM4r{"M4r", avrun::M4rLine, ".m4r", 44100, 2, 1024, 1.0};
 const Output kOgg{"Ogg", avrun::OggLine, ".ogg", 44100, 2, 0, 1.0};
 const Output kMp3{"Mp3", avrun::Mp3Line, ".mp3", 44100, 2, 1152, 1.0};
-const Output kAmr{"Amr", avrun::AmrLine, ".amr", 8000, 1, 160, 2.5};
+const Output kAmr{"Amr", avrun::AmrLine, ".amr", 8000, 1, 160, 1.0};
 
 TEST_P(LoudLimiterTest, DenseMasterReachesMinus14LufsWithinTheCeilingAndNoQuieterThanPlain)
 {
