@@ -182,12 +182,6 @@ std::optional<RoundLevel> NextRoundLevel(const RoundLevel& level, const DecodedL
     } else if (tooHigh) {
         next.gain = LoweredGain(level.gain, measured.truePeakDb, passableDb, round);
     }
-    if (tooHigh && level.limitDb && loud && loud->coderShapesLevel && round >= kAmrMostLoudRounds - 2) {
-        // AMR's last rounds: its coder's overshoot moves to new stretches from one round to
-        // the next, so the whole ceiling goes down by the excess and the first margin too,
-        // for the last round to come out within it rather than fall back to an early one.
-        next.limitDb = *next.limitDb - (measured.truePeakDb - passableDb) - kFirstMarginDb;
-    }
     if (tooQuiet) {
         // The stretches lowered before keep their own ceilings.
         for (auto& lowering : next.lowerings)
