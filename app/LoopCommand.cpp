@@ -2,7 +2,8 @@
 // the selection over and over as the ringtone will sound, its fades and loudness applied
 // by the encoder tool as the export applies them (app/LoopPreview.h), until L again, a
 // transport command, an open or the window's close stops it. The cursor follows each
-// pass and the status bar tells what happens.
+// pass and the status bar tells what happens. A selection edited meanwhile is looped
+// from the next pass on.
 #include <QAction>
 #include <QKeySequence>
 #include <QShortcut>
@@ -28,8 +29,12 @@ void TMainForm::CreateLoopCommand()
     loopPreview_ = new LoopPreview(this);
     connect(loopPreview_, &LoopPreview::StatusChanged, this, [this](const QString& text) { sb_status->SetCaption(text); });
     connect(loopPreview_, &LoopPreview::CursorMoved, this, [this](MediaTime time) {
-        if (FRender)
-            FRender->SetCursorTime(time);
+        if (!FRender)
+            return;
+        FRender->SetCursorTime(time);
+        // Whatever moved a marker (a drag, a typed time, a nudge, undo), the loop takes the
+        // selection up from its next pass.
+        loopPreview_->Follow(std::max(FRender->BeginTime(), MediaTime{}), FRender->EndTime());
     });
 
     // The key is named in the menu's text rather than given to the action, so that L

@@ -9,10 +9,16 @@
 // removes the preview file. The preview files lie in a folder of this run's own in the
 // work folder (platform/RunFolder.h), which goes with the object; what a killed run left
 // there is removed by the next start (RemoveAbandonedPreviews).
+//
+// An edited selection is followed while the loop plays (Follow): the new selection is
+// rendered into a preview file of its own in the background while the old one goes on,
+// and the player goes over to it at the end of the pass in progress, with no gap. The old
+// file is removed once its last pass has been heard.
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "base/MediaTime.h"
 #include "export/CommandLine.h"
@@ -52,13 +58,17 @@ public:
     // Ends the rendering or the playback, removes the preview file and tells so; does
     // nothing when no loop runs.
     void Stop();
+    // While the loop plays: loops begin..end from the next pass on, once it is rendered,
+    // when that differs from the selection looped (or being rendered). An empty selection
+    // (end at or before begin) is not followed: the loop goes on as it was.
+    void Follow(MediaTime begin, MediaTime end);
     // Whether a loop is being prepared or plays.
     bool IsActive() const { return state_ != State::Idle; }
 
-    // The player of the preview file, and the file while a loop runs (empty otherwise).
+    // The player of the preview file, and the file heard while a loop runs (empty otherwise).
     const TMediaPlayer& Player() const { return *player_; }
     QString PreviewFile() const { return previewFile_; }
-    // The encoder tool's arguments of the latest loop (arguments[0] is "av").
+    // The encoder tool's arguments of the latest render (arguments[0] is "av").
     std::vector<std::string> ToolArguments() const { return toolArguments_; }
 
 signals:
@@ -68,7 +78,14 @@ signals:
 
 private:
     void RenderFinished(const QString& failure);
+    void UpdateFinished(const QString& failure);
     void FollowPlayback();
+    // Takes in the file the player has gone over to: its begin, and the removal of the
+    // files it has left behind.
+    void TakeFileHeard();
+    // Starts the tool on the request's selection into a new preview file; null when no
+    // file can be made there.
+    std::unique_ptr<PreviewRender> StartRender(const LoopRequest& request, QString& file);
     // Ends what runs and removes the file without a word.
     void Release();
     void Fail(const QString& reason);
@@ -77,8 +94,19 @@ private:
     std::unique_ptr<TMediaPlayer> player_;
     std::unique_ptr<PreviewRender> render_;
     QTimer cursorTimer_;
-    QString previewFile_;
-    MediaTime begin_;
+    QString previewFile_;   // the file heard
+    MediaTime begin_;       // the begin of the selection heard
+    LoopRequest request_;   // the selection last looped or being rendered for the loop
+    // A render of an edited selection while the loop plays, and its file.
+    std::unique_ptr<PreviewRender> update_;
+    QString updateFile_;
+    // The files handed to the player after the one heard, oldest first, with the begins
+    // of their selections.
+    struct HandedOver {
+        QString file;
+        MediaTime begin;
+    };
+    std::vector<HandedOver> handedOver_;
     enum class State { Idle, Rendering, Opening, Playing };
     State state_ = State::Idle;
     std::vector<std::string> toolArguments_;

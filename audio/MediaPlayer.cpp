@@ -15,8 +15,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,15 @@ std::atomic<bool> gUseNullOutput{false};
 
 }  // namespace
 
+// One stretch that a looped playback goes through, pass after pass.
+struct LoopedStretch {
+    QString file;
+    int64_t firstFrame = 0;   // where in the playback's frames its first pass begins
+    int64_t passFrames = 0;   // the frames of one pass, once the first is decoded; 0 before
+    int32_t fromMs = 0;
+    int32_t toMs = 0;
+};
+
 struct TMediaPlayer::Playback {
     std::unique_ptr<PcmQueue> queue;
     std::unique_ptr<AudioOutput> output;
@@ -50,9 +61,24 @@ struct TMediaPlayer::Playback {
     int32_t fromMs = 0;
     int32_t toMs = 0;
     int sampleRate = 0;
+    int channels = 0;
     bool looped = false;
-    // The frames of one pass of a looped playback, once its first pass is decoded; 0 before.
-    std::atomic<int64_t> passFrames{0};
+    // A looped playback's stretches in the order they are decoded (the first is the one
+    // PlayLooped asked for), and the file handed over for the next pass; the decoding
+    // thread takes that one at the end of a pass. Both are guarded by loopLock.
+    mutable std::mutex loopLock;
+    std::vector<LoopedStretch> stretches;
+    std::unique_ptr<AudioDecoder> nextDecoder;
+    QString nextFile;
+
+    // The stretch that the frame'th frame of the playback belongs to.
+    const LoopedStretch& StretchAt(int64_t frame) const
+    {
+        size_t i = stretches.size() - 1;
+        while (i > 0 && stretches[i].firstFrame > frame)
+            --i;
+        return stretches[i];
+    }
 };
 
 // One Open's work on its thread: the decoder it made or the text of its failure. The
@@ -296,7 +322,9 @@ void TMediaPlayer::StartPlayback(int32_t fromMs, int32_t toMs, bool looped)
     playback->fromMs = fromMs;
     playback->toMs = toMs;
     playback->sampleRate = sampleRate;
+    playback->channels = channels;
     playback->looped = looped;
+    playback->stretches.push_back({fileName_, 0, 0, fromMs, toMs});
     const int64_t expectedFrames =
         looped ? kLoopedExpectedSeconds * sampleRate : int64_t(toMs - fromMs) * sampleRate / 1000;
     if (output && !output->Start(playback->queue.get(), sampleRate, channels, expectedFrames))
@@ -310,18 +338,36 @@ void TMediaPlayer::StartPlayback(int32_t fromMs, int32_t toMs, bool looped)
 
     AudioDecoder* decoder = decoder_.get();
     PcmQueue* queue = playback->queue.get();
-    std::atomic<int64_t>* passFrames = &playback->passFrames;
+    Playback* state = playback.get();
     // A loop up to the end takes every sample of the stream, also those of a last
     // millisecond that the length in milliseconds leaves out, so the passes join exactly.
     const int64_t loopEnd = toMs >= lengthMs_ ? std::numeric_limits<int64_t>::max() : int64_t(toMs);
-    playback->decoding = std::thread([decoder, queue, fromMs, toMs, loopEnd, frameBytes, looped, passFrames] {
-        const AudioDecoder::Sink toQueue = [queue, frameBytes](const int16_t* samples, size_t frames) {
+    playback->decoding = std::thread([decoder, queue, fromMs, toMs, loopEnd, frameBytes, looped, state] {
+        int64_t framesDecoded = 0;
+        const AudioDecoder::Sink toQueue = [queue, frameBytes, &framesDecoded](const int16_t* samples, size_t frames) {
+            framesDecoded += int64_t(frames);
             return queue->Push(reinterpret_cast<const uint8_t*>(samples), frames * frameBytes);
+        };
+        // A file handed over later is owned here from the pass that takes it on.
+        std::unique_ptr<AudioDecoder> laterDecoder;
+        const auto passDecoded = [state](int64_t frames) {
+            const std::lock_guard lock(state->loopLock);
+            state->stretches.back().passFrames = frames;
+        };
+        const auto nextStretch = [state, &laterDecoder, &framesDecoded]() -> std::optional<LoopStretch> {
+            const std::lock_guard lock(state->loopLock);
+            if (!state->nextDecoder)
+                return std::nullopt;
+            laterDecoder = std::move(state->nextDecoder);
+            const int32_t length =
+                int32_t(std::clamp<int64_t>(laterDecoder->DurationMs(), 0, std::numeric_limits<int32_t>::max()));
+            state->stretches.push_back({state->nextFile, framesDecoded, 0, 0, length});
+            state->nextFile.clear();
+            return LoopStretch{laterDecoder.get(), 0, std::numeric_limits<int64_t>::max()};
         };
         try {
             if (looped)
-                DecodeLooped(*decoder, fromMs, loopEnd, toQueue,
-                             [passFrames](int64_t frames) { passFrames->store(frames); });
+                DecodeLooped(*decoder, fromMs, loopEnd, toQueue, passDecoded, nextStretch);
             else
                 decoder->DecodeRange(fromMs, toMs, toQueue);
         } catch (const std::exception&) {
@@ -378,12 +424,43 @@ bool TMediaPlayer::PlaybackReachedEnd() const
 int32_t TMediaPlayer::PlaybackPosition() const
 {
     int64_t heardFrames = playback_->output->PlayedFrames();
-    // A looped playback is heard within its current pass. Until the first pass is
-    // decoded, less than a pass can have been heard.
-    if (const int64_t pass = playback_->passFrames.load(); playback_->looped && pass > 0)
-        heardFrames %= pass;
+    if (!playback_->looped) {
+        const int64_t heardMs = heardFrames * 1000 / playback_->sampleRate;
+        return int32_t(std::min<int64_t>(playback_->fromMs + heardMs, playback_->toMs));
+    }
+    // A looped playback is heard within the current pass of the stretch heard. Until the
+    // stretch's first pass is decoded, less than a pass of it can have been heard.
+    const std::lock_guard lock(playback_->loopLock);
+    const LoopedStretch& stretch = playback_->StretchAt(heardFrames);
+    heardFrames -= stretch.firstFrame;
+    if (stretch.passFrames > 0)
+        heardFrames %= stretch.passFrames;
     const int64_t heardMs = heardFrames * 1000 / playback_->sampleRate;
-    return int32_t(std::min<int64_t>(playback_->fromMs + heardMs, playback_->toMs));
+    return int32_t(std::min<int64_t>(stretch.fromMs + heardMs, stretch.toMs));
+}
+
+bool TMediaPlayer::ContinueLoopWith(const QString& path)
+{
+    if (!playback_ || !playback_->looped)
+        return false;
+    CancelOpen();
+    std::unique_ptr<AudioDecoder> decoder = OpenDecoder(path);
+    // The loop may have ended while the file opened.
+    if (!decoder || !playback_ || !playback_->looped)
+        return false;
+    decoder->SetOutputFormat(playback_->sampleRate, playback_->channels);
+    const std::lock_guard lock(playback_->loopLock);
+    playback_->nextDecoder = std::move(decoder);
+    playback_->nextFile = path;
+    return true;
+}
+
+QString TMediaPlayer::LoopFileHeard() const
+{
+    if (!playback_ || !playback_->looped || PlaybackReachedEnd())
+        return {};
+    const std::lock_guard lock(playback_->loopLock);
+    return playback_->StretchAt(playback_->output->PlayedFrames()).file;
 }
 
 void TMediaPlayer::OnPollTimer()

@@ -105,10 +105,22 @@ public:
     // outside 0..Length or an end at or before the start is refused as Play refuses it;
     // an end beyond Length loops up to Length.
     void PlayLooped(int32_t fromMs, int32_t toMs);
+    // While a looped playback runs: opens path (as OpenReplacing opens it, handling the
+    // window's events meanwhile) and loops the whole of it from the end of the pass in
+    // progress on, joined without a gap, in the playback's sample format. A file handed
+    // over earlier and not yet begun gives way to this one. Returns true once handed over;
+    // false when no looped playback runs (then nothing is opened) or the open was broken
+    // off (see Open); raises EMCIDeviceError when the file cannot be opened. The player's
+    // own file, Length() and FileName() stay those of the file the loop began with.
+    bool ContinueLoopWith(const QString& path);
+    // The file whose pass is heard now: FileName(), or the last file handed to
+    // ContinueLoopWith whose passes have begun to be heard. Empty when no loop plays.
+    QString LoopFileHeard() const;
     // Stops playback; the position stays where it was heard last; mode 1.
     void Stop();
 
-    // While playing, the position heard from the sound output; otherwise where playback
+    // While playing, the position heard from the sound output (in a loop: within the
+    // pass heard, of the file LoopFileHeard names); otherwise where playback
     // stopped or the last seek put it. 0 without an open file; never raises.
     int32_t Position() const;
     // Seeks: playback stops (mode 1) and the position becomes ms. A position outside

@@ -6,8 +6,12 @@
 
 namespace {
 
-// At least one empty column between a number and the next one.
+// At least one empty column between a number of the first hundred seconds (one or two
+// digits) and the next one, as these numbers have always stood.
 constexpr int32_t kGap = 1;
+// Longer numbers this close read as one ("100105110"): between them lies at least a
+// space's width.
+constexpr int kDigitsSpaced = 3;
 
 }  // namespace
 
@@ -16,11 +20,13 @@ RulerNumbers::RulerNumbers(const QFont& font) : font_(font)
     const QFontMetrics metrics(font_);
     for (char digit = '0'; digit <= '9'; ++digit)
         digitWidth_ = std::max(digitWidth_, int32_t(metrics.horizontalAdvance(QChar(digit))));
+    const int32_t spaceWidth = std::max(kGap, int32_t(metrics.horizontalAdvance(QChar(' '))));
     // Powers of two, so that where the digit count grows the numbers still shown with
     // fewer digits fall on the same ticks as those shown with more.
     for (int digits = 1; digits <= kMaxDigits; ++digits) {
         int32_t step = 1;
-        while (Width(digits) + kGap > step * kColumnsPerLabel)
+        const int32_t gap = digits >= kDigitsSpaced ? spaceWidth : kGap;
+        while (Width(digits) + gap > step * kColumnsPerLabel)
             step *= 2;
         steps_[std::size_t(digits)] = step;
     }

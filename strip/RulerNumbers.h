@@ -1,9 +1,10 @@
 #pragma once
 // Which of the ruler's labelled ticks show their number. A number stands with its left
 // edge on its tick, one every five seconds (25 columns). Where a number is too wide for
-// that, as from 1000 seconds on in the usual font, only every second (or fourth, ...)
-// labelled tick of that many digits shows its number, so that numbers never run into one
-// another. The choice depends only on a number's digit count and the font, so that any
+// that, only every second (or fourth, ...) labelled tick of that many digits shows its
+// number, so that numbers never run into one another: numbers of three digits and more
+// keep a space's width apart, so in the usual font those from 100 seconds on come every
+// ten seconds. The choice depends only on a number's digit count and the font, so that any
 // stretch of the strip draws the same numbers as the whole strip.
 #include <QFont>
 #include <array>

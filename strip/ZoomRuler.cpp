@@ -48,11 +48,23 @@ ZoomRuler::ZoomRuler(const StripZoom& zoom, const std::function<int(const std::s
             break;
         }
     const std::int64_t songEnd = zoom_.Length().milliseconds * kNanosecondsPerMillisecond;
+    // The song's last number is the longest, but in a font whose digits differ in width an
+    // earlier one of as many characters may be wider ("8:58" beside "11:11"): the room
+    // asked is that of the last number written with the widest digit throughout.
+    char widestDigit = '0';
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (widthOf_(std::string(1, digit)) > widthOf_(std::string(1, widestDigit)))
+            widestDigit = digit;
+    const auto widestLike = [&](std::string text) {
+        std::replace_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }, widestDigit);
+        return widthOf_(text);
+    };
     labelStep_ = steps.back();
     for (std::int64_t step : steps) {
         if (step < tickStep_ || step % tickStep_ != 0)
             continue;
-        const int widest = widthOf_(LabelText(songEnd / step * step, step));
+        const std::string last = LabelText(songEnd / step * step, step);
+        const int widest = std::max(widthOf_(last), widestLike(last));
         if (spacing(step) >= widest + kLabelGap) {
             labelStep_ = step;
             widestLabel_ = widest;

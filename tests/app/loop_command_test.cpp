@@ -7,8 +7,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "audio/MediaPlayer.h"
 #include "strip/WaveRender.h"
 #include "support/AvRun.h"
+#include "support/SinkRecorder.h"
 #include "support/WindowFixture.h"
 
 using fixtures::WindowFixture;
@@ -296,4 +301,111 @@ TEST_F(LoopCommandTest, SavingStopsTheLoop)
     EXPECT_NE(Loop().Player().Mode(), TMediaPlayer::ModePlaying);
     ASSERT_TRUE(WindowFixture::WaitFor([] { return !IsConverting; }));
     EXPECT_FALSE(w.form->IsLooping());
+}
+
+// Where the loop's passes begin in a recording of a song whose every second begins with
+// 50 ms at a tenth of its level: the first sample of each quiet stretch. Fails the test
+// where a silence lies between the first and the last sound (a gap between passes).
+std::vector<size_t> PassStartsHeard(const std::vector<int16_t>& recorded)
+{
+    constexpr int kSilent = 300, kQuiet = 2000, kLoud = 2500;
+    constexpr size_t kWindow = 220;   // 5 ms at 44100 Hz
+    auto windowPeak = [&](size_t from) {
+        int peak = 0;
+        for (size_t i = from; i < std::min(from + kWindow, recorded.size()); ++i)
+            peak = std::max(peak, std::abs(int(recorded[i])));
+        return peak;
+    };
+    size_t first = recorded.size(), last = 0;
+    for (size_t i = 0; i < recorded.size(); ++i)
+        if (std::abs(int(recorded[i])) > kSilent) {
+            first = std::min(first, i);
+            last = i;
+        }
+    std::vector<size_t> starts;
+    if (first >= last)
+        return starts;
+    size_t lastLoud = first;
+    bool inQuiet = true;
+    for (size_t from = first; from + kWindow <= last; from += kWindow) {
+        const int peak = windowPeak(from);
+        EXPECT_GT(peak, kSilent) << "a gap in the sound at sample " << from;
+        if (peak > kLoud) {
+            for (size_t i = from; i < from + kWindow; ++i)
+                if (std::abs(int(recorded[i])) > kLoud)
+                    lastLoud = i;
+            inQuiet = false;
+        } else if (peak < kQuiet && !inQuiet) {
+            starts.push_back(lastLoud + 1);
+            inQuiet = true;
+        }
+    }
+    return starts;
+}
+
+// An edit while the loop plays: the end moved from 3 s to 2.6 s takes effect from a pass
+// boundary, and every pass after it has the new length. Where the test's sound server
+// runs, what its null sink played is recorded and the passes are measured in it: no gap
+// at any join, the old length before the change and the new one after.
+TEST_F(LoopCommandTest, AnEditWhileTheLoopPlaysIsLoopedFromTheNextPassWithoutAGap)
+{
+    const std::string marked = w.files.file("marked.wav");
+    ASSERT_TRUE(fixtures::Ffmpeg({"-f", "lavfi", "-i",
+                                  "aevalsrc=if(lt(mod(t\\,1)\\,0.05)\\,0.05\\,0.5)*sin(2*PI*440*t):s=44100:d=10",
+                                  "-c:a", "pcm_s16le", marked}));
+    w.Open(marked);
+    SelectSeconds(2, 3);
+
+    const std::string sink = fixtures::SinkRecorder::SinkName();
+    std::unique_ptr<fixtures::SinkRecorder> recorder;
+    // The null output comes back whatever happens below.
+    struct NullOutputBack {
+        bool was = TMediaPlayer::UseNullOutput();
+        ~NullOutputBack() { TMediaPlayer::SetUseNullOutput(was); }
+    } nullOutputBack;
+    if (!sink.empty()) {
+        recorder = std::make_unique<fixtures::SinkRecorder>(sink, 44100, w.files.file("heard.raw"));
+        ASSERT_TRUE(recorder->Started());
+        ASSERT_TRUE(WindowFixture::WaitFor(
+            [&] { return QFileInfo(QString::fromStdString(w.files.file("heard.raw"))).size() > 0; }, 5000));
+        TMediaPlayer::SetUseNullOutput(false);
+    }
+    const QString before = StartLoop();
+    WindowFixture::WaitFor([] { return false; }, 1300);
+    Strip().SetEndTime(MediaTime{2600});
+    ASSERT_TRUE(WindowFixture::WaitFor([&] { return Loop().PreviewFile() != before; }, 5000));
+    EXPECT_EQ(Loop().ToolArguments().at(6), "00:00:00.600");
+    EXPECT_EQ(Status(), kLoopPlayingStatus);
+    // The file left behind is removed; the run's folder holds the one heard.
+    EXPECT_FALSE(QFile::exists(before));
+    EXPECT_EQ(QFileInfo(Loop().PreviewFile()).dir().entryList(QDir::Files).size(), 1);
+    // The cursor goes round the new selection.
+    WindowFixture::WaitFor(
+        [&] {
+            EXPECT_GE(Strip().CursorTime(), MediaTime::FromSeconds(2));
+            EXPECT_LE(Strip().CursorTime(), MediaTime{2600});
+            return false;
+        },
+        2000);
+    const QString after = Loop().PreviewFile();
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(QFile::exists(after));
+    ExpectNoPreviewLeft();
+    if (!recorder)
+        return;
+
+    WindowFixture::WaitFor([] { return false; }, 300);
+    const std::vector<size_t> starts = PassStartsHeard(recorder->Finish());
+    std::vector<long> lengths;
+    for (size_t i = 1; i < starts.size(); ++i)
+        lengths.push_back(long(starts[i] - starts[i - 1]));
+    // Whole passes of 44100 samples, then of 26460 from a boundary on, each to a few
+    // samples (where the quiet begins is found within a few samples of the tone).
+    size_t changeAt = 0;
+    while (changeAt < lengths.size() && std::abs(lengths[changeAt] - 44100) <= 20)
+        ++changeAt;
+    EXPECT_GE(changeAt, 1u) << testing::PrintToString(lengths);
+    EXPECT_GE(lengths.size() - changeAt, 3u) << testing::PrintToString(lengths);
+    for (size_t i = changeAt; i < lengths.size(); ++i)
+        EXPECT_NEAR(lengths[i], 26460, 20) << "pass " << i << " of " << testing::PrintToString(lengths);
 }

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,6 +109,85 @@ TEST_F(LoopedPlaybackTest, TheQueueReceivesThePassesJoinedWithoutAGap)
             mismatches += heard[i] != pass[i % pass.size()];
         EXPECT_EQ(mismatches, 0u);
     }
+}
+
+// An edited selection: after two passes the loop goes over to another decoder's stretch,
+// joined on the very next sample, and loops that from then on.
+TEST_F(LoopedPlaybackTest, TheLoopGoesOverToAnotherStretchAtAPassBoundary)
+{
+    AudioDecoder first(Chirp());
+    AudioDecoder second(Chirp());
+    first.SetOutputFormat(44100, 2);
+    second.SetOutputFormat(44100, 2);
+    const std::vector<int16_t> passA = DecodeOnce(first, 1000, 1500);
+    const std::vector<int16_t> passB = DecodeOnce(second, 2000, 2250);
+    ASSERT_EQ(passA.size(), 22050u * 2);
+    ASSERT_EQ(passB.size(), 11025u * 2);
+
+    std::vector<int16_t> heard;
+    const size_t wanted = passA.size() * 2 + passB.size() * 3;
+    std::vector<int64_t> reported;
+    int asked = 0;
+    DecodeLooped(
+        first, 1000, 1500,
+        [&](const int16_t* samples, size_t frames) {
+            heard.insert(heard.end(), samples, samples + frames * 2);
+            return heard.size() < wanted;
+        },
+        [&reported](int64_t frames) { reported.push_back(frames); },
+        [&]() -> std::optional<LoopStretch> {
+            if (++asked == 2)
+                return LoopStretch{&second, 2000, 2250};
+            return std::nullopt;
+        });
+    EXPECT_EQ(reported, (std::vector<int64_t>{22050, 11025}));
+    ASSERT_GE(heard.size(), wanted);
+    std::vector<int16_t> expected;
+    for (const auto* pass : {&passA, &passA, &passB, &passB, &passB})
+        expected.insert(expected.end(), pass->begin(), pass->end());
+    size_t mismatches = 0;
+    for (size_t i = 0; i < expected.size(); ++i)
+        mismatches += heard[i] != expected[i];
+    EXPECT_EQ(mismatches, 0u);
+}
+
+// The player goes over to a file handed over while it loops: from then on the file heard
+// and the positions are those of the new file; the player's own file stays.
+TEST_F(LoopedPlaybackTest, AFileHandedOverIsLoopedFromTheNextPass)
+{
+    const std::string other = dir_->file("short.wav");
+    ASSERT_TRUE(fixtures::Ffmpeg({"-f", "lavfi", "-i", "sine=frequency=600:sample_rate=22050:duration=0.2", "-c:a",
+                                  "pcm_s16le", other}));
+    TMediaPlayer player;
+    player.SetFileName(QString::fromStdString(Chirp()));
+    ASSERT_TRUE(player.Open());
+    // Not while nothing loops.
+    EXPECT_FALSE(player.ContinueLoopWith(QString::fromStdString(other)));
+    EXPECT_TRUE(player.LoopFileHeard().isEmpty());
+
+    player.PlayLooped(1000, 1300);
+    EXPECT_EQ(player.LoopFileHeard(), QString::fromStdString(Chirp()));
+    ASSERT_TRUE(player.ContinueLoopWith(QString::fromStdString(other)));
+    // Heard within the pass in progress and the queue's half second.
+    ASSERT_TRUE(WaitUntil([&] { return player.LoopFileHeard() == QString::fromStdString(other); }, 1500));
+    int wraps = 0;
+    int32_t last = player.Position();
+    WaitUntil([&] {
+        EXPECT_EQ(player.Mode(), TMediaPlayer::ModePlaying);
+        EXPECT_EQ(player.LoopFileHeard(), QString::fromStdString(other));
+        const int32_t now = player.Position();
+        EXPECT_GE(now, 0);
+        EXPECT_LE(now, 200);
+        if (now < last - 100)
+            ++wraps;
+        last = now;
+        return false;
+    }, 700);
+    EXPECT_GE(wraps, 2);
+    EXPECT_EQ(player.FileName(), QString::fromStdString(Chirp()));
+    EXPECT_EQ(player.Length(), 3000);
+    player.Stop();
+    EXPECT_TRUE(player.LoopFileHeard().isEmpty());
 }
 
 TEST_F(LoopedPlaybackTest, AStretchWithNothingToDecodeEndsTheLoop)

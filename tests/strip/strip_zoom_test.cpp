@@ -195,6 +195,32 @@ TEST(ZoomRuler, NumbersNeverOverlapAndTicksAreAtLeastFivePixelsApart)
     }
 }
 
+// In a font whose digits differ in width, no earlier number is wider than the room left
+// for the song's last one: a song of 11:11 whose "1" is narrow, at every zoom.
+TEST(ZoomRuler, NumbersNeverOverlapWhereDigitsDifferInWidth)
+{
+    const auto widthOf = [](const std::string& text) {
+        int width = 0;
+        for (char c : text)
+            width += c == '1' ? 3 : c == ':' || c == '.' ? 3 : 9;
+        return width;
+    };
+    StripZoom zoom = ZoomOf(MediaTime{(11 * 60 + 11) * 1000});
+    for (int step = -4; step <= 22; ++step) {
+        StripZoom at = zoom;
+        at.ZoomBy(step, kView / 2);
+        SCOPED_TRACE(step);
+        for (std::int64_t first : {std::int64_t{0}, at.MaxFirstPixel() / 3, at.MaxFirstPixel()}) {
+            at.SetFirstPixel(first);
+            const ZoomRuler ruler(at, widthOf);
+            const auto labels = ruler.Labels(0);
+            for (std::size_t i = 1; i < labels.size(); ++i)
+                EXPECT_GE(labels[i].x - labels[i - 1].x, widthOf(labels[i - 1].text) + ZoomRuler::kLabelGap)
+                    << labels[i - 1].text << " / " << labels[i].text;
+        }
+    }
+}
+
 // At a zoom where a pixel holds fewer than 8 samples, the wave is the signed samples on a
 // linear scale: a negative sample below the middle, a positive one above it, as far as its
 // value of the tallest bar; coarser, on the decibel scale of the bars.

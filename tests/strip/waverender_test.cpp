@@ -328,25 +328,49 @@ TEST(WaveRender, RulerNumbersStayReadableOnLongStrips)
     strip.render.SetCursorPos(-100);
     strip.render.SetWaveWidth(kColumns);
     const QFont font = strip.canvas.Font();
-    ASSERT_GT(QFontMetrics(font).horizontalAdvance("1000"), 24) << "four digits do not fit in five seconds";
-    ASSERT_LE(QFontMetrics(font).horizontalAdvance("995"), 24) << "three digits fit in five seconds";
+    const QFontMetrics metrics(font);
+    ASSERT_LE(metrics.horizontalAdvance("95"), 24) << "two digits fit in five seconds";
+    ASSERT_GT(metrics.horizontalAdvance("995") + metrics.horizontalAdvance(' '), 24)
+        << "three digits and a space do not fit in five seconds";
 
     const auto shownAlone = [&](int second) {
         const QString text = QString::number(second);
         const int column = second * 5 - 1;
-        QImage alone(QFontMetrics(font).horizontalAdvance(text), 11, QImage::Format_RGB32);
+        QImage alone(metrics.horizontalAdvance(text), 11, QImage::Format_RGB32);
         alone.fill(kBlack);
         TCanvas canvas(&alone);
         canvas.SetFont(font, TWaveRender::RulerColor);
         canvas.TextOut(0, 0, text);
         return strip.bitmap.copy(column, 0, alone.width(), alone.height()) == alone;
     };
-    // Below 1000 s every five seconds shows its number, as always.
-    for (int second = 900; second < 1000; second += 5)
+    // Below 100 s every five seconds shows its number, as always.
+    for (int second = 5; second < 100; second += 5)
         EXPECT_TRUE(shownAlone(second)) << second;
-    // From 1000 s on every second labelled tick does, the others stay free.
-    for (int second = 1000; second < 1100; second += 5)
-        EXPECT_EQ(shownAlone(second), second % 10 == 0) << second;
+    // From 100 s on the numbers shown stand a space's width apart at least (in the rows of
+    // the text nothing is drawn between one number's end and the next one's start), and
+    // one shows at least every 20 s.
+    const auto inkIn = [&](int column) {
+        for (int row = 0; row < 11; ++row)
+            if (strip.At(column, row) != kBlack)
+                return true;
+        return false;
+    };
+    int previous = 95;
+    for (int second = 100; second < 1100; second += 5) {
+        if (!shownAlone(second))
+            continue;
+        EXPECT_LE(second - previous, 20) << second;
+        const int end = previous * 5 - 1 + metrics.horizontalAdvance(QString::number(previous));
+        const int start = second * 5 - 1;
+        EXPECT_GE(start - end, metrics.horizontalAdvance(' ')) << previous << " and " << second;
+        for (int x = end; x < start; ++x)
+            EXPECT_FALSE(inkIn(x)) << "between " << previous << " and " << second << " at column " << x;
+        previous = second;
+    }
+    EXPECT_GE(previous, 1080);
+    // The numbers left out leave their ticks free.
+    for (int second : {105, 995, 1005})
+        EXPECT_FALSE(shownAlone(second)) << second;
     // Between the numbers the ruler goes on: a tick every second.
     for (int x = 4990; x < 5100; ++x)
         EXPECT_EQ(strip.At(x, 14) == kWhite, (x + 1) % 5 == 0) << x;
