@@ -211,8 +211,20 @@
         <translation>Öffnen Sie zuerst einen Titel: Dann lassen sich seine Zeiten eingeben oder verschieben.</translation>
     </message>
     <message>
-        <source>Double-click to type a time</source>
-        <translation>Doppelklick, um eine Zeit einzugeben</translation>
+        <source>Begin time</source>
+        <translation>Anfangszeit</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Return or F2, to type a time</source>
+        <translation>Doppelklick, Eingabetaste oder F2, um eine Zeit einzugeben</translation>
     </message>
 </context>
 <context>
@@ -622,6 +634,22 @@ und speichert sie als MP3 oder AMR.</translation>
     <message>
         <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
         <translation>Ein Klingelton wird noch umgewandelt. Umwandlung abbrechen und das Fenster schließen?</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Left and Right move the play cursor, B and E mark the start and the end</source>
+        <translation>Links und Rechts bewegen den Abspielcursor, B und E markieren Anfang und Ende</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then save.</source>
+        <translation>Die Auswahl ist leer: Setzen Sie ihr Ende hinter ihren Anfang und speichern Sie dann.</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,20 @@
         <translation>Abra primero una canción: después podrá escribir o ajustar sus tiempos.</translation>
     </message>
     <message>
-        <source>Double-click to type a time</source>
-        <translation>Doble clic para escribir un tiempo</translation>
+        <source>Begin time</source>
+        <translation>Tiempo de inicio</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Tiempo final</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Return or F2, to type a time</source>
+        <translation>Doble clic, o pulse Intro o F2, para escribir un tiempo</translation>
     </message>
 </context>
 <context>
@@ -622,6 +634,22 @@ y los guarda como MP3 o AMR.</translation>
     <message>
         <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
         <translation>Todavía se está convirtiendo un tono de llamada. ¿Detener la conversión y cerrar la ventana?</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>Tira</translation>
+    </message>
+    <message>
+        <source>Left and Right move the play cursor, B and E mark the start and the end</source>
+        <translation>Izquierda y Derecha mueven el cursor de reproducción, B y E marcan el inicio y el final</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then save.</source>
+        <translation>La selección está vacía: ponga su final después de su inicio y luego guarde.</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,20 @@
         <translation>Ouvrez d’abord un morceau : ses temps pourront alors être saisis ou ajustés.</translation>
     </message>
     <message>
-        <source>Double-click to type a time</source>
-        <translation>Double-cliquez pour saisir un temps</translation>
+        <source>Begin time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Return or F2, to type a time</source>
+        <translation>Double-cliquez, ou appuyez sur Entrée ou F2, pour saisir un temps</translation>
     </message>
 </context>
 <context>
@@ -622,6 +634,22 @@ et les enregistre en MP3 ou AMR.</translation>
     <message>
         <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
         <translation>Une sonnerie est encore en cours de conversion. Arrêter la conversion et fermer la fenêtre ?</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Left and Right move the play cursor, B and E mark the start and the end</source>
+        <translation>Gauche et Droite déplacent le curseur de lecture, B et E marquent le début et la fin</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then save.</source>
+        <translation>La sélection est vide : placez sa fin après son début, puis enregistrez.</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,20 @@
         <translation>Aprire prima un brano: poi i suoi tempi si potranno scrivere o spostare.</translation>
     </message>
     <message>
-        <source>Double-click to type a time</source>
-        <translation>Doppio clic per scrivere un tempo</translation>
+        <source>Begin time</source>
+        <translation>Tempo di inizio</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Tempo di fine</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Return or F2, to type a time</source>
+        <translation>Doppio clic, o premere Invio o F2, per scrivere un tempo</translation>
     </message>
 </context>
 <context>
@@ -622,6 +634,22 @@ e le salva come MP3 o AMR.</translation>
     <message>
         <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
         <translation>È ancora in corso la conversione di una suoneria. Interrompere la conversione e chiudere la finestra?</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>Svuota l&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>Striscia</translation>
+    </message>
+    <message>
+        <source>Left and Right move the play cursor, B and E mark the start and the end</source>
+        <translation>Sinistra e Destra spostano il cursore di riproduzione, B ed E segnano l&apos;inizio e la fine</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then save.</source>
+        <translation>La selezione è vuota: mettere la sua fine dopo il suo inizio, poi salvare.</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,20 @@
         <translation>先に曲を開いてください: その後、時刻を入力または微調整できます。</translation>
     </message>
     <message>
-        <source>Double-click to type a time</source>
-        <translation>ダブルクリックで時刻を入力</translation>
+        <source>Begin time</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>終了時刻</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Return or F2, to type a time</source>
+        <translation>ダブルクリックするか Enter か F2 を押して時刻を入力</translation>
     </message>
 </context>
 <context>
@@ -619,6 +631,22 @@ MP3またはAMR形式で保存します。</translation>
     <message>
         <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
         <translation>着信音をまだ変換しています。変換を中止してウィンドウを閉じますか?</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>リストを消去</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>ストリップ</translation>
+    </message>
+    <message>
+        <source>Left and Right move the play cursor, B and E mark the start and the end</source>
+        <translation>左右キーで再生カーソルを移動し、B と E で開始と終了をマーク</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then save.</source>
+        <translation>選択範囲が空です: 終了を開始より後ろに置いてから保存してください。</translation>
     </message>
 </context>
 <context>

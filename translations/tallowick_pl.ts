@@ -211,8 +211,20 @@
         <translation>Najpierw otwórz utwór: potem można wpisywać lub przesuwać jego czasy.</translation>
     </message>
     <message>
-        <source>Double-click to type a time</source>
-        <translation>Kliknij dwukrotnie, aby wpisać czas</translation>
+        <source>Begin time</source>
+        <translation>Czas początku</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Czas końca</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Return or F2, to type a time</source>
+        <translation>Kliknij dwukrotnie lub naciśnij Enter albo F2, aby wpisać czas</translation>
     </message>
 </context>
 <context>
@@ -625,6 +637,22 @@ i zapisuje je jako MP3 lub AMR.</translation>
     <message>
         <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
         <translation>Dzwonek jest nadal konwertowany. Przerwać konwersję i zamknąć okno?</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>Pasek</translation>
+    </message>
+    <message>
+        <source>Left and Right move the play cursor, B and E mark the start and the end</source>
+        <translation>Strzałki w lewo i w prawo przesuwają kursor odtwarzania, B i E ustawiają początek i koniec</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then save.</source>
+        <translation>Zaznaczenie jest puste: ustaw jego koniec za początkiem, a potem zapisz.</translation>
     </message>
 </context>
 <context>

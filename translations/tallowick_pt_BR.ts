@@ -211,8 +211,20 @@
         <translation>Abra uma música primeiro: depois seus tempos podem ser digitados ou ajustados.</translation>
     </message>
     <message>
-        <source>Double-click to type a time</source>
-        <translation>Clique duas vezes para digitar um tempo</translation>
+        <source>Begin time</source>
+        <translation>Tempo de início</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Tempo de fim</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Return or F2, to type a time</source>
+        <translation>Clique duas vezes, ou pressione Enter ou F2, para digitar um tempo</translation>
     </message>
 </context>
 <context>
@@ -622,6 +634,22 @@ e os salva como MP3 ou AMR.</translation>
     <message>
         <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
         <translation>Um toque ainda está sendo convertido. Interromper a conversão e fechar a janela?</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>Limpar a lista</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>Faixa</translation>
+    </message>
+    <message>
+        <source>Left and Right move the play cursor, B and E mark the start and the end</source>
+        <translation>Esquerda e Direita movem o cursor de reprodução, B e E marcam o início e o fim</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then save.</source>
+        <translation>A seleção está vazia: coloque o fim depois do início e então salve.</translation>
     </message>
 </context>
 <context>

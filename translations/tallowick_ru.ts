@@ -211,8 +211,20 @@
         <translation>Сначала откройте композицию: затем её время можно будет ввести или сдвинуть.</translation>
     </message>
     <message>
-        <source>Double-click to type a time</source>
-        <translation>Дважды щёлкните, чтобы ввести время</translation>
+        <source>Begin time</source>
+        <translation>Время начала</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Время конца</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Return or F2, to type a time</source>
+        <translation>Дважды щёлкните или нажмите Enter или F2, чтобы ввести время</translation>
     </message>
 </context>
 <context>
@@ -625,6 +637,22 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
         <translation>Рингтон ещё преобразуется. Прервать преобразование и закрыть окно?</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>Очистить список</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>Полоса</translation>
+    </message>
+    <message>
+        <source>Left and Right move the play cursor, B and E mark the start and the end</source>
+        <translation>Стрелки влево и вправо двигают курсор воспроизведения, B и E отмечают начало и конец</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then save.</source>
+        <translation>Выделение пусто: поставьте его конец после начала, затем сохраните.</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,20 @@
         <translation>请先打开歌曲：之后即可输入或微调其时间。</translation>
     </message>
     <message>
-        <source>Double-click to type a time</source>
-        <translation>双击以输入时间</translation>
+        <source>Begin time</source>
+        <translation>起点时间</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>终点时间</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Return or F2, to type a time</source>
+        <translation>双击或按 Enter 或 F2 以输入时间</translation>
     </message>
 </context>
 <context>
@@ -619,6 +631,22 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>A ringtone is still being converted. Stop the conversion and close the window?</source>
         <translation>仍有铃声正在转换。要停止转换并关闭窗口吗？</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>清除列表</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>波形条</translation>
+    </message>
+    <message>
+        <source>Left and Right move the play cursor, B and E mark the start and the end</source>
+        <translation>左右方向键移动播放光标，B 和 E 标记起点和终点</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then save.</source>
+        <translation>选区为空：请将终点放在起点之后，然后保存。</translation>
     </message>
 </context>
 <context>
