@@ -167,7 +167,7 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, double ringtoneSe
             outcome = Outcome::Cancelled;
         } else if (passOutcome && *passOutcome != Outcome::Complete) {
             outcome = *passOutcome;
-        } else if (!features.Samples().empty()) {
+        } else if (!features.SampleCount() == 0) {
             features.Finish(cancel);
             finder = std::make_unique<const HookFinder>(std::move(features), cancel);
             suggestions = finder->Suggestions(ringtoneSeconds);
