@@ -25,6 +25,14 @@ SongFeatures::SongFeatures(int rate) : rate_(LoadedFftw(std::max(rate, 1))), fra
 
 void SongFeatures::Add(const float* samples, std::size_t count, const std::atomic<bool>* cancel)
 {
+    // A whole song handed over at once is taken a piece at a time, so that it is never
+    // held twice.
+    for (std::size_t at = 0; at < count; at += kLargestPiece)
+        AddPiece(samples + at, std::min(kLargestPiece, count - at), cancel);
+}
+
+void SongFeatures::AddPiece(const float* samples, std::size_t count, const std::atomic<bool>* cancel)
+{
     recent_.insert(recent_.end(), samples, samples + count);
     const std::size_t first = sampleCount_;
     sampleCount_ += count;

@@ -44,6 +44,10 @@ public:
 private:
     friend class HookFinder;   // takes the features over once they are complete
 
+    // The most samples taken in at once: a few seconds.
+    static constexpr std::size_t kLargestPiece = 1 << 15;
+
+    void AddPiece(const float* samples, std::size_t count, const std::atomic<bool>* cancel);
     // Lets go of the samples that no frame or onset still reads.
     void DropReadSamples();
 
