@@ -41,6 +41,14 @@ std::int64_t QuietCutBegin(const std::vector<float>& samples, int rate, std::int
     });
 }
 
+std::int64_t QuietCutBeginAtLevels(const std::vector<float>& msLevels, std::int64_t earliestMs, std::int64_t latestMs,
+                                   std::int64_t lengthMs)
+{
+    return QuietestBegin(earliestMs, latestMs, lengthMs, false, [&](std::int64_t ms) {
+        return ms < std::int64_t(msLevels.size()) ? msLevels[std::size_t(ms)] : 0.0f;
+    });
+}
+
 std::int64_t QuietCutBegin(const SampleSpan& begins, const SampleSpan& ends, std::int64_t earliestMs,
                            std::int64_t latestMs, std::int64_t lengthMs)
 {

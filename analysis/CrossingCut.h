@@ -14,6 +14,11 @@ class SampleSpan;
 std::int64_t QuietCutBegin(const std::vector<float>& samples, int rate, std::int64_t earliestMs,
                            std::int64_t latestMs, std::int64_t lengthMs);
 
+// The same on the magnitudes of a song's samples at its whole milliseconds
+// (msLevels[ms] of the sample at ms); a millisecond past them counts as silent.
+std::int64_t QuietCutBeginAtLevels(const std::vector<float>& msLevels, std::int64_t earliestMs, std::int64_t latestMs,
+                                   std::int64_t lengthMs);
+
 // The same on stretches of the song's own samples: begins holds those of the allowed
 // begins, ends those of the allowed ends (both at the song's rate). A sample neither holds
 // counts as loud, so that the begin lies where both ends were read; latestMs when none.

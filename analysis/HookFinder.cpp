@@ -131,11 +131,11 @@ HookFinder::HookFinder(const std::vector<float>& samples, int sampleRate, const 
 }
 
 HookFinder::HookFinder(SongFeatures&& features, const std::atomic<bool>* cancel)
-    : song_(std::move(features)), samples_(song_.samples_), onsets_(song_.onsets_), chroma_(song_.frames_.Chroma()),
+    : song_(std::move(features)), msLevels_(song_.msLevels_), onsets_(song_.onsets_), chroma_(song_.frames_.Chroma()),
       power_(song_.frames_.Power()), bands_(song_.frames_.Bands()), flux_(song_.frames_.Flux()),
       fineEnergy_(song_.frames_.FineEnergy()), rate_(song_.rate_)
 {
-    duration_ = double(samples_.size()) / rate_;
+    duration_ = double(song_.sampleCount_) / rate_;
     if (cancel && cancel->load())
         return;
     // An onset stands out where the flux reaches several times its median.
@@ -148,6 +148,15 @@ HookFinder::HookFinder(SongFeatures&& features, const std::atomic<bool>* cancel)
     FindFades();
     FindRepetitions();
     FindCandidates();
+}
+
+std::size_t HookFinder::RetainedBytes() const
+{
+    return song_.RetainedBytes() +
+           (blockChroma_.capacity() + blockTimbre_.capacity() + blockDb_.capacity() + blockFullness_.capacity() +
+            matchStrength_.capacity()) * sizeof(float) +
+           blockSounds_.capacity() + heardAt_.capacity() * sizeof(int) +
+           longestRepeat_.capacity() * sizeof(std::size_t) + candidates_.capacity() * sizeof(Candidate);
 }
 
 void HookFinder::PoolBlocks()
@@ -486,7 +495,7 @@ double HookFinder::AttackAtBarLine(double seconds) const
 std::int64_t HookFinder::QuietBeginMs(double attack, std::int64_t lengthMs) const
 {
     const std::int64_t at = std::llround(attack * 1000);
-    return QuietCutBegin(samples_, rate_, at - kLeadMostMs, at - kLeadLeastMs, lengthMs);
+    return QuietCutBeginAtLevels(msLevels_, at - kLeadMostMs, at - kLeadLeastMs, lengthMs);
 }
 
 std::optional<HookFinder::Placement> HookFinder::Place(double roughStart, double lengthSeconds, double soundBegin,

@@ -95,6 +95,8 @@ public:
     std::vector<Suggestion> Suggestions(double lengthSeconds) const;
 
     double Duration() const { return duration_; }
+    // The bytes of what the finder holds of the song: its features and its structure.
+    std::size_t RetainedBytes() const;
 
     // The attack of a clear onset (a note or a beat standing out of the song's usual
     // change) within `within` seconds of the time, if there is one: where a marker
@@ -160,10 +162,11 @@ private:
     static constexpr int kBands = HookFrames::kBands;
     static constexpr int kFineHop = HookFrames::kFineHop;
 
-    // The song's samples (to place the cut's ends at zero crossings), its frames and its
-    // onsets every 128 samples (for the beat grid around a start).
+    // The song's features: the magnitude of its sample at each whole millisecond (to place
+    // the cut's ends at zero crossings), its frames and its onsets every 128 samples (for
+    // the beat grid around a start).
     SongFeatures song_;
-    const std::vector<float>& samples_;
+    const std::vector<float>& msLevels_;
     const OnsetEnvelope& onsets_;
     // Per frame (see HookFrames.h).
     const std::vector<float>& chroma_;

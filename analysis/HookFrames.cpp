@@ -41,26 +41,25 @@ HookFrames::~HookFrames() = default;
 HookFrames::HookFrames(HookFrames&&) noexcept = default;
 HookFrames& HookFrames::operator=(HookFrames&&) noexcept = default;
 
-void HookFrames::Advance(const std::vector<float>& samples, const std::atomic<bool>* cancel)
+void HookFrames::Advance(const SampleWindow& samples, const std::atomic<bool>* cancel)
 {
-    const std::size_t n = samples.size();
+    const std::size_t n = samples.End();
     if (n >= std::size_t(kFrame))
         FindFrames(samples, 1 + (n - kFrame) / kHop, cancel);
     FindFineEnergy(samples, n - n % kFineHop);
 }
 
-void HookFrames::Finish(const std::vector<float>& samples, const std::atomic<bool>* cancel)
+void HookFrames::Finish(const SampleWindow& samples, const std::atomic<bool>* cancel)
 {
-    const std::size_t n = samples.size();
+    const std::size_t n = samples.End();
     if (n == 0)
         return;
     FindFrames(samples, n <= std::size_t(kFrame) ? 1 : 1 + (n - kFrame + kHop - 1) / kHop, cancel);
     FindFineEnergy(samples, n);
 }
 
-void HookFrames::FindFrames(const std::vector<float>& samples, std::size_t frames, const std::atomic<bool>* cancel)
+void HookFrames::FindFrames(const SampleWindow& samples, std::size_t frames, const std::atomic<bool>* cancel)
 {
-    const std::size_t n = samples.size();
     const std::size_t bins = kFrame / 2 + 1;
     for (std::size_t f = power_.size(); f < frames; ++f) {
         if ((f & 255) == 0 && cancel && cancel->load())
@@ -69,8 +68,7 @@ void HookFrames::FindFrames(const std::vector<float>& samples, std::size_t frame
         float* in = spectrum_->input();
         double power = 0;
         for (int i = 0; i < kFrame; ++i) {
-            const std::size_t at = first + std::size_t(i);
-            const float v = at < n ? samples[at] : 0.0f;
+            const float v = samples.At(first + std::size_t(i));
             power += double(v) * v;
             in[i] = v * window_[std::size_t(i)];
         }
@@ -98,10 +96,29 @@ void HookFrames::FindFrames(const std::vector<float>& samples, std::size_t frame
     }
 }
 
-void HookFrames::FindFineEnergy(const std::vector<float>& samples, std::size_t end)
+void HookFrames::FindFineEnergy(const SampleWindow& samples, std::size_t end)
 {
     fineEnergy_.resize((end + kFineHop - 1) / kFineHop, 0.0f);
-    for (std::size_t i = fineSamples_; i < end; ++i)
-        fineEnergy_[i / kFineHop] += samples[i] * samples[i] / kFineHop;
+    for (std::size_t i = fineSamples_; i < end; ++i) {
+        const float v = samples.At(i);
+        fineEnergy_[i / kFineHop] += v * v / kFineHop;
+    }
     fineSamples_ = std::max(fineSamples_, end);
+}
+
+std::size_t HookFrames::FirstNeeded() const
+{
+    return std::min(power_.size() * kHop, fineSamples_);
+}
+
+std::size_t HookFrames::RetainedBytes() const
+{
+    return (chroma_.capacity() + power_.capacity() + bands_.capacity() + flux_.capacity() + fineEnergy_.capacity()) *
+           sizeof(float);
+}
+
+void HookFrames::ShrinkToFit()
+{
+    for (auto* features : {&chroma_, &power_, &bands_, &flux_, &fineEnergy_})
+        features->shrink_to_fit();
 }

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/SampleWindow.h"
+
 namespace analysis {
 class FourierMagnitudes;
 }
@@ -31,10 +33,16 @@ public:
     HookFrames& operator=(HookFrames&&) noexcept;
 
     // Finds the frames complete in the song's samples so far; a set cancel flag ends the
-    // work early.
-    void Advance(const std::vector<float>& samples, const std::atomic<bool>* cancel = nullptr);
+    // work early. The window must hold every sample from FirstNeeded() on.
+    void Advance(const SampleWindow& samples, const std::atomic<bool>* cancel = nullptr);
     // The samples are all there: finds the last frames.
-    void Finish(const std::vector<float>& samples, const std::atomic<bool>* cancel = nullptr);
+    void Finish(const SampleWindow& samples, const std::atomic<bool>* cancel = nullptr);
+    // The first sample a frame or the fine envelope still has to read.
+    std::size_t FirstNeeded() const;
+    // The bytes of the features held.
+    std::size_t RetainedBytes() const;
+    // Lets go of the room the features grew into beyond their size.
+    void ShrinkToFit();
 
     const std::vector<float>& Chroma() const { return chroma_; }   // 12 per frame
     const std::vector<float>& Power() const { return power_; }     // mean square
@@ -44,8 +52,8 @@ public:
 
 private:
     // Adds frames until `frames` are found; samples past the end count as silence.
-    void FindFrames(const std::vector<float>& samples, std::size_t frames, const std::atomic<bool>* cancel);
-    void FindFineEnergy(const std::vector<float>& samples, std::size_t end);
+    void FindFrames(const SampleWindow& samples, std::size_t frames, const std::atomic<bool>* cancel);
+    void FindFineEnergy(const SampleWindow& samples, std::size_t end);
 
     int rate_;
     std::unique_ptr<analysis::FourierMagnitudes> spectrum_;

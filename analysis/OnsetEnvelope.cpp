@@ -31,31 +31,39 @@ OnsetEnvelope::~OnsetEnvelope() = default;
 OnsetEnvelope::OnsetEnvelope(OnsetEnvelope&&) noexcept = default;
 OnsetEnvelope& OnsetEnvelope::operator=(OnsetEnvelope&&) noexcept = default;
 
-void OnsetEnvelope::Advance(const std::vector<float>& samples, const std::atomic<bool>* cancel)
+void OnsetEnvelope::Advance(const SampleWindow& samples, const std::atomic<bool>* cancel)
 {
-    if (samples.size() >= std::size_t(kFrame))
-        FindValues(samples, 1 + (samples.size() - kFrame) / kHop, cancel);
+    if (samples.End() >= std::size_t(kFrame))
+        FindValues(samples, 1 + (samples.End() - kFrame) / kHop, cancel);
 }
 
-void OnsetEnvelope::Finish(const std::vector<float>& samples, const std::atomic<bool>* cancel)
+void OnsetEnvelope::Finish(const SampleWindow& samples, const std::atomic<bool>* cancel)
 {
-    if (!samples.empty())
-        FindValues(samples, 1 + samples.size() / kHop, cancel);
+    if (samples.End() > 0)
+        FindValues(samples, 1 + samples.End() / kHop, cancel);
 }
 
-void OnsetEnvelope::FindValues(const std::vector<float>& samples, std::size_t values, const std::atomic<bool>* cancel)
+std::size_t OnsetEnvelope::RetainedBytes() const
 {
-    const std::size_t n = samples.size();
+    return (strength_.capacity() + low_.capacity() + chroma_.capacity()) * sizeof(float);
+}
+
+void OnsetEnvelope::ShrinkToFit()
+{
+    for (auto* values : {&strength_, &low_, &chroma_})
+        values->shrink_to_fit();
+}
+
+void OnsetEnvelope::FindValues(const SampleWindow& samples, std::size_t values, const std::atomic<bool>* cancel)
+{
     const std::size_t bins = kFrame / 2 + 1;
     for (std::size_t v = strength_.size(); v < values; ++v) {
         if ((v & 1023) == 0 && cancel && cancel->load())
             return;
         const std::size_t first = v * kHop;
         float* in = spectrum_->input();
-        for (int i = 0; i < kFrame; ++i) {
-            const std::size_t at = first + std::size_t(i);
-            in[i] = at < n ? samples[at] * window_[std::size_t(i)] : 0.0f;
-        }
+        for (int i = 0; i < kFrame; ++i)
+            in[i] = samples.At(first + std::size_t(i)) * window_[std::size_t(i)];
         spectrum_->Magnitudes(mags_);
         chroma_.resize(chroma_.size() + 12, 0.0f);
         float* chroma = &chroma_[v * 12];

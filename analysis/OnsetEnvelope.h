@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/SampleWindow.h"
+
 namespace analysis {
 class FourierMagnitudes;
 }
@@ -31,10 +33,17 @@ public:
     OnsetEnvelope& operator=(OnsetEnvelope&&) noexcept;
 
     // Finds the values complete in the song's samples so far; a set cancel flag ends the
-    // work early (the envelope is then cut short).
-    void Advance(const std::vector<float>& samples, const std::atomic<bool>* cancel = nullptr);
+    // work early (the envelope is then cut short). The window must hold every sample from
+    // FirstNeeded() on.
+    void Advance(const SampleWindow& samples, const std::atomic<bool>* cancel = nullptr);
     // The samples are all there: finds the last values.
-    void Finish(const std::vector<float>& samples, const std::atomic<bool>* cancel = nullptr);
+    void Finish(const SampleWindow& samples, const std::atomic<bool>* cancel = nullptr);
+    // The first sample the next value reads.
+    std::size_t FirstNeeded() const { return strength_.size() * kHop; }
+    // The bytes of the envelope held.
+    std::size_t RetainedBytes() const;
+    // Lets go of the room the envelope grew into beyond its size.
+    void ShrinkToFit();
 
     const std::vector<float>& Strength() const { return strength_; }
     const std::vector<float>& Low() const { return low_; }
@@ -48,7 +57,7 @@ public:
 
 private:
     // Adds values until `values` are found; samples past the end count as silence.
-    void FindValues(const std::vector<float>& samples, std::size_t values, const std::atomic<bool>* cancel);
+    void FindValues(const SampleWindow& samples, std::size_t values, const std::atomic<bool>* cancel);
 
     int rate_;
     std::unique_ptr<analysis::FourierMagnitudes> spectrum_;

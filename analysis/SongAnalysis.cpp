@@ -1,6 +1,7 @@
 #include "analysis/SongAnalysis.h"
 
 #include <QPointer>
+#include <malloc.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -167,7 +168,7 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, double ringtoneSe
             outcome = Outcome::Cancelled;
         } else if (passOutcome && *passOutcome != Outcome::Complete) {
             outcome = *passOutcome;
-        } else if (!features.Samples().empty()) {
+        } else if (!features.SampleCount() == 0) {
             features.Finish(cancel);
             finder = std::make_unique<const HookFinder>(std::move(features), cancel);
             suggestions = finder->Suggestions(ringtoneSeconds);
@@ -181,6 +182,9 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, double ringtoneSe
         finder.reset();
         suggestions.clear();
     }
+    // The samples passed through this thread's heap while the song was decoded: give the
+    // room they left back to the system, so that a long song costs its features only.
+    malloc_trim(0);
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
         shared->hookOutcome = outcome;

@@ -1,10 +1,12 @@
 #include "analysis/SongFeatures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "analysis/FftwLibrary.h"
+#include "base/MediaTime.h"
 
 namespace {
 
@@ -23,13 +25,51 @@ SongFeatures::SongFeatures(int rate) : rate_(LoadedFftw(std::max(rate, 1))), fra
 
 void SongFeatures::Add(const float* samples, std::size_t count, const std::atomic<bool>* cancel)
 {
-    samples_.insert(samples_.end(), samples, samples + count);
-    frames_.Advance(samples_, cancel);
-    onsets_.Advance(samples_, cancel);
+    // A whole song handed over at once is taken a piece at a time, so that it is never
+    // held twice.
+    for (std::size_t at = 0; at < count; at += kLargestPiece)
+        AddPiece(samples + at, std::min(kLargestPiece, count - at), cancel);
+}
+
+void SongFeatures::AddPiece(const float* samples, std::size_t count, const std::atomic<bool>* cancel)
+{
+    recent_.insert(recent_.end(), samples, samples + count);
+    const std::size_t first = sampleCount_;
+    sampleCount_ += count;
+    for (;;) {
+        const auto at = std::size_t(MediaTime{std::int64_t(msLevels_.size())}.ToSample(rate_));
+        if (at >= sampleCount_)
+            break;
+        msLevels_.push_back(std::fabs(samples[at - first]));
+    }
+    const SampleWindow window{recent_, recentFirst_};
+    frames_.Advance(window, cancel);
+    onsets_.Advance(window, cancel);
+    DropReadSamples();
 }
 
 void SongFeatures::Finish(const std::atomic<bool>* cancel)
 {
-    frames_.Finish(samples_, cancel);
-    onsets_.Finish(samples_, cancel);
+    const SampleWindow window{recent_, recentFirst_};
+    frames_.Finish(window, cancel);
+    onsets_.Finish(window, cancel);
+    recentFirst_ = sampleCount_;
+    std::vector<float>().swap(recent_);
+    msLevels_.shrink_to_fit();
+    frames_.ShrinkToFit();
+    onsets_.ShrinkToFit();
+}
+
+void SongFeatures::DropReadSamples()
+{
+    const std::size_t needed = std::min({frames_.FirstNeeded(), onsets_.FirstNeeded(), sampleCount_});
+    if (needed <= recentFirst_)
+        return;
+    recent_.erase(recent_.begin(), recent_.begin() + long(needed - recentFirst_));
+    recentFirst_ = needed;
+}
+
+std::size_t SongFeatures::RetainedBytes() const
+{
+    return HeldSampleBytes() + msLevels_.capacity() * sizeof(float) + frames_.RetainedBytes() + onsets_.RetainedBytes();
 }

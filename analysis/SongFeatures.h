@@ -1,9 +1,14 @@
 #pragma once
-// What the hook finder needs of a song before it looks at its structure: its mono samples
-// (for cuts at zero crossings), its short frames (analysis/HookFrames.h) and its onset
-// envelope (analysis/OnsetEnvelope.h). Both are found as the samples arrive, so that a
-// song being decoded on one thread is analysed on another at the same time; when the
-// decoding ends, only the last frames and the song's structure are left to do.
+// What the hook finder needs of a song before it looks at its structure: its short frames
+// (analysis/HookFrames.h), its onset envelope (analysis/OnsetEnvelope.h) and the level of
+// its sample at every whole millisecond (for cuts at zero crossings: a cut begins and ends
+// on whole milliseconds). All are found as the samples arrive, so that a song being
+// decoded on one thread is analysed on another at the same time; when the decoding ends,
+// only the last frames and the song's structure are left to do.
+//
+// The samples themselves are let go of as soon as the frames and onsets that read them are
+// found: only a few thousand are held at a time, whatever the song's length, so that a
+// long song costs its features only (about a quarter of its samples' bytes).
 //
 // One thread at a time may use an object.
 #include <atomic>
@@ -24,15 +29,33 @@ public:
     // No more samples come: finds the last features.
     void Finish(const std::atomic<bool>* cancel = nullptr);
 
-    const std::vector<float>& Samples() const { return samples_; }
+    // How many samples the song has had so far.
+    std::size_t SampleCount() const { return sampleCount_; }
+    // Per whole millisecond ms: the magnitude of the song's sample at ms (MediaTime's
+    // ToSample), for every millisecond whose sample has arrived.
+    const std::vector<float>& MillisecondLevels() const { return msLevels_; }
     const HookFrames& Frames() const { return frames_; }
     const OnsetEnvelope& Onsets() const { return onsets_; }
+    // The bytes of everything held: the features and the samples not yet let go of.
+    std::size_t RetainedBytes() const;
+    // The bytes of the samples held only until their features are found.
+    std::size_t HeldSampleBytes() const { return recent_.capacity() * sizeof(float); }
 
 private:
     friend class HookFinder;   // takes the features over once they are complete
 
+    // The most samples taken in at once: a few seconds.
+    static constexpr std::size_t kLargestPiece = 1 << 15;
+
+    void AddPiece(const float* samples, std::size_t count, const std::atomic<bool>* cancel);
+    // Lets go of the samples that no frame or onset still reads.
+    void DropReadSamples();
+
     int rate_;
-    std::vector<float> samples_;
+    std::vector<float> recent_;      // samples [recentFirst_, sampleCount_) of the song
+    std::size_t recentFirst_ = 0;
+    std::size_t sampleCount_ = 0;
+    std::vector<float> msLevels_;
     HookFrames frames_;
     OnsetEnvelope onsets_;
 };

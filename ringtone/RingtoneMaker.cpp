@@ -17,7 +17,8 @@
 #include "ringtone/SuggestedCut.h"
 #include "ringtone/TargetCommit.h"
 #include "analysis/HookFinder.h"
-#include "analysis/SongDecoder.h"
+#include "analysis/SongFeatures.h"
+#include "analysis/SongPass.h"
 #include "audio/AudioDecoder.h"
 #include "base/FileIdentity.h"
 #include "base/Utf8Text.h"
@@ -180,11 +181,19 @@ RingtoneOutcome RingtoneMaker::Write(const std::string& song, const Song& read, 
 
 RingtoneCut RingtoneMaker::Suggested(const std::string& song, MediaTime songEnd) const
 {
-    std::vector<float> samples;
-    if (SongDecoder(song, HookFinder::kSampleRate).Run(samples) != SongDecoder::Outcome::Complete)
+    // The features are found as the song is decoded, so that its samples are never held
+    // whole: a job costs the features of its song, whatever the song's length.
+    SongFeatures features(HookFinder::kSampleRate);
+    const SongPass::Outcome decoded = SongPass(song)
+                                          .Mono(HookFinder::kSampleRate,
+                                                [&features](const float* samples, std::size_t count, int) {
+                                                    features.Add(samples, count);
+                                                })
+                                          .Run();
+    if (decoded != SongPass::Outcome::Complete)
         throw RingtoneFailure("the song could not be decoded to the end");
-    const HookFinder finder(samples, HookFinder::kSampleRate);
-    samples = {};
+    features.Finish();
+    const HookFinder finder(std::move(features));
     const double seconds = double(recipe_.length.milliseconds) / MediaTime::kPerSecond;
     const std::vector<HookFinder::Suggestion> suggestions = finder.Suggestions(seconds);
     if (suggestions.empty())

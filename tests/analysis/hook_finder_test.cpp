@@ -333,7 +333,8 @@ TEST(SongFeatures, TheSameWhateverPiecesTheSamplesArriveIn)
         }
         pieces.Finish();
         SCOPED_TRACE("pieces of " + std::to_string(piece));
-        EXPECT_EQ(pieces.Samples(), whole.Samples());
+        EXPECT_EQ(pieces.SampleCount(), whole.SampleCount());
+        EXPECT_EQ(pieces.MillisecondLevels(), whole.MillisecondLevels());
         EXPECT_EQ(pieces.Frames().Chroma(), whole.Frames().Chroma());
         EXPECT_EQ(pieces.Frames().Power(), whole.Frames().Power());
         EXPECT_EQ(pieces.Frames().Bands(), whole.Frames().Bands());
@@ -350,4 +351,40 @@ TEST(SongFeatures, TheSameWhateverPiecesTheSamplesArriveIn)
         EXPECT_EQ(fromPieces[i].begin, direct[i].begin);
         EXPECT_EQ(fromPieces[i].end, direct[i].end);
     }
+}
+
+TEST(SongFeatures, HoldTheFeaturesOfALongSongNotItsSamples)
+{
+    // 25 minutes of a pulsing chord, handed over in pieces as the decoding does: the
+    // samples are let go of once read, and what stays (frames, onsets, a level per
+    // millisecond) is a small share of the samples' bytes, in the features and in the
+    // finder that takes them over (about a quarter of the samples).
+    constexpr std::size_t kSeconds = 25 * 60;
+    constexpr std::size_t kPiece = 4096;
+    const std::size_t total = kSeconds * std::size_t(kRate);
+    const std::size_t sampleBytes = total * sizeof(float);
+    SongFeatures features(kRate);
+    std::vector<float> piece(kPiece);
+    std::size_t mostHeld = 0;
+    for (std::size_t at = 0; at < total; at += kPiece) {
+        const std::size_t count = std::min(kPiece, total - at);
+        for (std::size_t i = 0; i < count; ++i) {
+            const double t = double(at + i) / kRate;
+            const double pulse = 0.5 + 0.5 * std::cos(2 * M_PI * 2 * t);
+            piece[i] = float(0.2 * pulse * (std::sin(2 * M_PI * 220 * t) + std::sin(2 * M_PI * 277 * t)));
+        }
+        features.Add(piece.data(), count);
+        mostHeld = std::max(mostHeld, features.HeldSampleBytes());
+    }
+    features.Finish();
+    EXPECT_EQ(features.SampleCount(), total);
+    EXPECT_EQ(features.MillisecondLevels().size(), kSeconds * 1000);
+    // A piece and a frame's samples, whatever the song's length.
+    EXPECT_LE(mostHeld, 4 * (kPiece + HookFrames::kFrame) * sizeof(float));
+    EXPECT_EQ(features.HeldSampleBytes(), 0u);
+    EXPECT_LE(features.RetainedBytes(), sampleBytes / 3);
+    const HookFinder finder(std::move(features));
+    EXPECT_EQ(finder.Duration(), double(kSeconds));
+    EXPECT_LE(finder.RetainedBytes(), sampleBytes / 3);
+    EXPECT_FALSE(finder.Suggestions(30).empty());
 }

@@ -122,6 +122,23 @@ TEST(SongAnalysis, WithoutColumnsOnlyTheHookIsFound)
     EXPECT_EQ(delivered.levelsEnded, 0);
 }
 
+TEST(SongAnalysis, ALongFileLeavesOnlyTheFeaturesOfItsAnalysedMinutes)
+{
+    // Half an hour: the first 20 minutes are analysed, and what the finder holds of them
+    // afterwards is their features, a small share of their samples at the analysis's rate.
+    fixtures::ScratchDir dir;
+    const std::string path = dir.file("half_an_hour.flac");
+    ASSERT_TRUE(fixtures::MakeTone(path, 1800, 22050, 1));
+    SongAnalysis analysis(path, 0, 30);
+    Delivered delivered(analysis);
+    ASSERT_TRUE(RunEventsUntil([&] { return delivered.hookEnded > 0; }));
+    ASSERT_EQ(delivered.hookOutcome, SongAnalysis::Outcome::Complete);
+    ASSERT_NE(analysis.Finder(), nullptr);
+    EXPECT_EQ(analysis.Finder()->Duration(), SongPass::kMonoSeconds);
+    const std::size_t sampleBytes = std::size_t(SongPass::kMonoSeconds * HookFinder::kSampleRate) * sizeof(float);
+    EXPECT_LE(analysis.Finder()->RetainedBytes(), sampleBytes / 3);
+}
+
 TEST(SongAnalysis, FailureIsReportedWithoutLevelsOrAFinder)
 {
     fixtures::ScratchDir dir;
