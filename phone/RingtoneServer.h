@@ -81,6 +81,8 @@ public:
     uint16_t Port() const { return port_; }
     // How long it serves from Start: the lifetime asked for, at most kLongestServingTime.
     std::chrono::milliseconds Lifetime() const { return settings_.lifetime; }
+    // When it stops by itself: Start's time plus the lifetime.
+    std::chrono::steady_clock::time_point Deadline() const { return deadline_; }
     // The addresses actually listened on.
     const std::vector<LocalAddress>& ListeningAddresses() const { return listening_; }
     // "http://<host>:<port>/<token>/" for each address listened on, best first.
