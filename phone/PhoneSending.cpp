@@ -1,7 +1,6 @@
 #include "phone/PhoneSending.h"
 
 #include "phone/DownloadToken.h"
-#include "phone/RingtonePage.h"
 
 #include <unistd.h>
 
@@ -22,15 +21,6 @@ std::string ExtensionOf(const std::string& path)
 }
 
 }  // namespace
-
-PhoneKind PhoneKindOf(const std::string& userAgent)
-{
-    if (IsAppleUserAgent(userAgent))
-        return PhoneKind::iPhone;
-    if (userAgent.find("Android") != std::string::npos)
-        return PhoneKind::Android;
-    return PhoneKind::Other;
-}
 
 std::string ServedFileName(const std::string& title, const std::string& path)
 {
@@ -108,7 +98,7 @@ PhoneSending::Start PhoneSending::Begin(const SendingFiles& files, std::function
 std::string PhoneSending::Page(const PageRequest& request) const
 {
     const RingtonePageContent content {files_.title, files_.lengthMs, appleName_, otherName_};
-    return BuildRingtonePage(content, request.userAgent);
+    return BuildRingtonePage(content, request.userAgent, request.acceptLanguage);
 }
 
 std::string PhoneSending::PageUrl() const

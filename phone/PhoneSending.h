@@ -7,6 +7,7 @@
 // kind of phone and its address. The files belong to the offer from Begin on: Stop (and
 // the destructor) removes them, whether serving started or not.
 #include "phone/LocalAddresses.h"
+#include "phone/RingtonePage.h"   // PhoneKind, PhoneKindOf
 #include "phone/RingtoneServer.h"
 
 #include <chrono>
@@ -25,17 +26,11 @@ struct SendingFiles {            // both made from the same selection with the s
     std::string otherFilePath;   // .ogg (or .mp3), in the private work folder
 };
 
-enum class PhoneKind { iPhone, Android, Other };   // from the User-Agent
-
 struct PhoneDownload {
     PhoneKind kind;
     std::string peerAddress;   // "192.168.1.23"
     std::string fileName;      // as the phone saw it
 };
-
-// The kind of phone a User-Agent names: iPhone for Apple's phones and tablets (an iPad
-// asks as a Mac does), Android, or Other.
-PhoneKind PhoneKindOf(const std::string& userAgent);
 
 // The file's name as the phone sees it: the title with the path's extension, every byte
 // that cannot stand in one path segment (slash, backslash, control bytes) as "_";

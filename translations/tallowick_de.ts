@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>RingtonePage</name>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Add it to your ringtones</source>
+        <translation>Als Klingelton einrichten</translation>
+    </message>
+    <message>
+        <source>Tap Download and confirm if Safari asks. The file goes to the Files app, in Downloads.</source>
+        <translation>Tippen Sie auf „Herunterladen“ und bestätigen Sie, falls Safari fragt. Die Datei landet in der App „Dateien“ unter „Downloads“.</translation>
+    </message>
+    <message>
+        <source>Safari cannot make a ringtone of it by itself; GarageBand, Apple&apos;s free app, can.</source>
+        <translation>Safari allein kann daraus keinen Klingelton machen; GarageBand, die kostenlose App von Apple, kann es.</translation>
+    </message>
+    <message>
+        <source>In GarageBand, start a new song, open the loop browser, choose Files and bring in the file from Downloads; drag it onto a track.</source>
+        <translation>Beginnen Sie in GarageBand einen neuen Song, öffnen Sie den Loop-Browser, wählen Sie „Dateien“ und holen Sie die Datei aus „Downloads“; ziehen Sie sie auf eine Spur.</translation>
+    </message>
+    <message>
+        <source>Back in My Songs, touch and hold the song, choose Share → Ringtone → Export, then Use sound as → Standard Ringtone.</source>
+        <translation>Halten Sie den Song danach unter „Meine Songs“ gedrückt und wählen Sie „Teilen“ → „Klingelton“ → „Exportieren“, dann „Ton verwenden als“ → „Standardklingelton“.</translation>
+    </message>
+    <message>
+        <source>The menus&apos; names and places differ between iOS versions. Some newer versions also offer Share → Use as Ringtone for the file in the Files app; where yours does, that is quicker.</source>
+        <translation>Namen und Orte der Menüs unterscheiden sich zwischen iOS-Versionen. Manche neueren Versionen bieten für die Datei in der App „Dateien“ auch „Teilen“ → „Als Klingelton verwenden“; wo Ihre das kann, geht es so schneller.</translation>
+    </message>
+    <message>
+        <source>Tap Download. The file goes to the Download folder.</source>
+        <translation>Tippen Sie auf „Herunterladen“. Die Datei landet im Ordner Download.</translation>
+    </message>
+    <message>
+        <source>Open Settings → Sound → Phone ringtone. On many phones (Pixel and others, Android 8 or later) My sounds → + adds the downloaded file.</source>
+        <translation>Öffnen Sie Einstellungen → Ton → Klingelton. Auf vielen Telefonen (Pixel und andere, ab Android 8) fügt „Meine Töne“ → + die heruntergeladene Datei hinzu.</translation>
+    </message>
+    <message>
+        <source>Otherwise move the file from Download to the Ringtones folder with the Files app: the ringtone list shows the files there.</source>
+        <translation>Andernfalls verschieben Sie die Datei mit der App „Dateien“ aus Download in den Ordner Ringtones: Die Klingeltonliste zeigt die Dateien dort.</translation>
+    </message>
+    <message>
+        <source>Menu names differ between phone makers and Android versions.</source>
+        <translation>Die Menünamen unterscheiden sich je nach Hersteller und Android-Version.</translation>
+    </message>
+    <message>
+        <source>Tap Download, then add the file to your phone&apos;s ringtones as its system allows. Many phones list the files of their Ringtones folder.</source>
+        <translation>Tippen Sie auf „Herunterladen“ und fügen Sie die Datei den Klingeltönen Ihres Telefons hinzu, wie dessen System es erlaubt. Viele Telefone listen die Dateien ihres Ordners Ringtones.</translation>
+    </message>
+</context>
+<context>
     <name>SelectionEdits</name>
     <message>
         <source>The song is only %1 long.</source>

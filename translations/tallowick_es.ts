@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>RingtonePage</name>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Add it to your ringtones</source>
+        <translation>Añádalo a sus tonos</translation>
+    </message>
+    <message>
+        <source>Tap Download and confirm if Safari asks. The file goes to the Files app, in Downloads.</source>
+        <translation>Toque Descargar y confirme si Safari lo pide. El archivo va a la app Archivos, en Descargas.</translation>
+    </message>
+    <message>
+        <source>Safari cannot make a ringtone of it by itself; GarageBand, Apple&apos;s free app, can.</source>
+        <translation>Safari no puede convertirlo en tono por sí solo; GarageBand, la app gratuita de Apple, sí puede.</translation>
+    </message>
+    <message>
+        <source>In GarageBand, start a new song, open the loop browser, choose Files and bring in the file from Downloads; drag it onto a track.</source>
+        <translation>En GarageBand, cree una canción nueva, abra el explorador de loops, elija Archivos e importe el archivo desde Descargas; arrástrelo a una pista.</translation>
+    </message>
+    <message>
+        <source>Back in My Songs, touch and hold the song, choose Share → Ringtone → Export, then Use sound as → Standard Ringtone.</source>
+        <translation>De vuelta en Mis canciones, mantenga pulsada la canción, elija Compartir → Tono → Exportar y luego Usar sonido como → Tono estándar.</translation>
+    </message>
+    <message>
+        <source>The menus&apos; names and places differ between iOS versions. Some newer versions also offer Share → Use as Ringtone for the file in the Files app; where yours does, that is quicker.</source>
+        <translation>Los nombres y la ubicación de los menús cambian entre versiones de iOS. Algunas versiones recientes también ofrecen Compartir → Usar como tono para el archivo en la app Archivos; si la suya lo hace, es más rápido.</translation>
+    </message>
+    <message>
+        <source>Tap Download. The file goes to the Download folder.</source>
+        <translation>Toque Descargar. El archivo va a la carpeta Download.</translation>
+    </message>
+    <message>
+        <source>Open Settings → Sound → Phone ringtone. On many phones (Pixel and others, Android 8 or later) My sounds → + adds the downloaded file.</source>
+        <translation>Abra Ajustes → Sonido → Tono del teléfono. En muchos teléfonos (Pixel y otros, Android 8 o posterior), Mis sonidos → + añade el archivo descargado.</translation>
+    </message>
+    <message>
+        <source>Otherwise move the file from Download to the Ringtones folder with the Files app: the ringtone list shows the files there.</source>
+        <translation>Si no, mueva el archivo de Download a la carpeta Ringtones con la app Archivos: la lista de tonos muestra los archivos que hay allí.</translation>
+    </message>
+    <message>
+        <source>Menu names differ between phone makers and Android versions.</source>
+        <translation>Los nombres de los menús cambian según el fabricante y la versión de Android.</translation>
+    </message>
+    <message>
+        <source>Tap Download, then add the file to your phone&apos;s ringtones as its system allows. Many phones list the files of their Ringtones folder.</source>
+        <translation>Toque Descargar y añada el archivo a los tonos de su teléfono como lo permita su sistema. Muchos teléfonos muestran los archivos de su carpeta Ringtones.</translation>
+    </message>
+</context>
+<context>
     <name>SelectionEdits</name>
     <message>
         <source>The song is only %1 long.</source>

@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>RingtonePage</name>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Add it to your ringtones</source>
+        <translation>L’ajouter à vos sonneries</translation>
+    </message>
+    <message>
+        <source>Tap Download and confirm if Safari asks. The file goes to the Files app, in Downloads.</source>
+        <translation>Touchez Télécharger et confirmez si Safari le demande. Le fichier arrive dans l’app Fichiers, dans Téléchargements.</translation>
+    </message>
+    <message>
+        <source>Safari cannot make a ringtone of it by itself; GarageBand, Apple&apos;s free app, can.</source>
+        <translation>Safari ne peut pas en faire une sonnerie tout seul ; GarageBand, l’app gratuite d’Apple, le peut.</translation>
+    </message>
+    <message>
+        <source>In GarageBand, start a new song, open the loop browser, choose Files and bring in the file from Downloads; drag it onto a track.</source>
+        <translation>Dans GarageBand, commencez un nouveau morceau, ouvrez le navigateur de boucles, choisissez Fichiers et importez le fichier depuis Téléchargements ; faites-le glisser sur une piste.</translation>
+    </message>
+    <message>
+        <source>Back in My Songs, touch and hold the song, choose Share → Ringtone → Export, then Use sound as → Standard Ringtone.</source>
+        <translation>De retour dans Mes morceaux, maintenez le doigt sur le morceau, choisissez Partager → Sonnerie → Exporter, puis Utiliser le son comme → Sonnerie standard.</translation>
+    </message>
+    <message>
+        <source>The menus&apos; names and places differ between iOS versions. Some newer versions also offer Share → Use as Ringtone for the file in the Files app; where yours does, that is quicker.</source>
+        <translation>Le nom et la place des menus varient selon les versions d’iOS. Certaines versions récentes proposent aussi Partager → Utiliser comme sonnerie pour le fichier dans l’app Fichiers ; si la vôtre le fait, c’est plus rapide.</translation>
+    </message>
+    <message>
+        <source>Tap Download. The file goes to the Download folder.</source>
+        <translation>Touchez Télécharger. Le fichier arrive dans le dossier Download.</translation>
+    </message>
+    <message>
+        <source>Open Settings → Sound → Phone ringtone. On many phones (Pixel and others, Android 8 or later) My sounds → + adds the downloaded file.</source>
+        <translation>Ouvrez Paramètres → Son → Sonnerie du téléphone. Sur de nombreux téléphones (Pixel et d’autres, Android 8 ou ultérieur), Mes sons → + ajoute le fichier téléchargé.</translation>
+    </message>
+    <message>
+        <source>Otherwise move the file from Download to the Ringtones folder with the Files app: the ringtone list shows the files there.</source>
+        <translation>Sinon, déplacez le fichier de Download vers le dossier Ringtones avec l’app Fichiers : la liste des sonneries affiche les fichiers qui s’y trouvent.</translation>
+    </message>
+    <message>
+        <source>Menu names differ between phone makers and Android versions.</source>
+        <translation>Le nom des menus varie selon le fabricant et la version d’Android.</translation>
+    </message>
+    <message>
+        <source>Tap Download, then add the file to your phone&apos;s ringtones as its system allows. Many phones list the files of their Ringtones folder.</source>
+        <translation>Touchez Télécharger, puis ajoutez le fichier aux sonneries de votre téléphone comme son système le permet. De nombreux téléphones listent les fichiers de leur dossier Ringtones.</translation>
+    </message>
+</context>
+<context>
     <name>SelectionEdits</name>
     <message>
         <source>The song is only %1 long.</source>

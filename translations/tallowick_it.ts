@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>RingtonePage</name>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Add it to your ringtones</source>
+        <translation>Aggiungerla alle suonerie</translation>
+    </message>
+    <message>
+        <source>Tap Download and confirm if Safari asks. The file goes to the Files app, in Downloads.</source>
+        <translation>Toccare Scarica e confermare se Safari lo chiede. Il file finisce nell&apos;app File, in Download.</translation>
+    </message>
+    <message>
+        <source>Safari cannot make a ringtone of it by itself; GarageBand, Apple&apos;s free app, can.</source>
+        <translation>Safari da solo non può farne una suoneria; GarageBand, l&apos;app gratuita di Apple, sì.</translation>
+    </message>
+    <message>
+        <source>In GarageBand, start a new song, open the loop browser, choose Files and bring in the file from Downloads; drag it onto a track.</source>
+        <translation>In GarageBand, creare un nuovo brano, aprire il browser dei loop, scegliere File e importare il file da Download; trascinarlo su una traccia.</translation>
+    </message>
+    <message>
+        <source>Back in My Songs, touch and hold the song, choose Share → Ringtone → Export, then Use sound as → Standard Ringtone.</source>
+        <translation>Tornati in I miei brani, tenere premuto il brano, scegliere Condividi → Suoneria → Esporta, poi Usa suono come → Suoneria standard.</translation>
+    </message>
+    <message>
+        <source>The menus&apos; names and places differ between iOS versions. Some newer versions also offer Share → Use as Ringtone for the file in the Files app; where yours does, that is quicker.</source>
+        <translation>Nomi e posizione dei menu cambiano tra le versioni di iOS. Alcune versioni recenti offrono anche Condividi → Usa come suoneria per il file nell&apos;app File; se la propria lo fa, è più rapido.</translation>
+    </message>
+    <message>
+        <source>Tap Download. The file goes to the Download folder.</source>
+        <translation>Toccare Scarica. Il file finisce nella cartella Download.</translation>
+    </message>
+    <message>
+        <source>Open Settings → Sound → Phone ringtone. On many phones (Pixel and others, Android 8 or later) My sounds → + adds the downloaded file.</source>
+        <translation>Aprire Impostazioni → Suono → Suoneria telefono. Su molti telefoni (Pixel e altri, Android 8 o successivo) I miei suoni → + aggiunge il file scaricato.</translation>
+    </message>
+    <message>
+        <source>Otherwise move the file from Download to the Ringtones folder with the Files app: the ringtone list shows the files there.</source>
+        <translation>Altrimenti spostare il file da Download alla cartella Ringtones con l&apos;app File: l&apos;elenco delle suonerie mostra i file che vi si trovano.</translation>
+    </message>
+    <message>
+        <source>Menu names differ between phone makers and Android versions.</source>
+        <translation>I nomi dei menu cambiano secondo il produttore e la versione di Android.</translation>
+    </message>
+    <message>
+        <source>Tap Download, then add the file to your phone&apos;s ringtones as its system allows. Many phones list the files of their Ringtones folder.</source>
+        <translation>Toccare Scarica, poi aggiungere il file alle suonerie del telefono come il suo sistema consente. Molti telefoni elencano i file della propria cartella Ringtones.</translation>
+    </message>
+</context>
+<context>
     <name>SelectionEdits</name>
     <message>
         <source>The song is only %1 long.</source>

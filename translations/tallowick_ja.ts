@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>RingtonePage</name>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Add it to your ringtones</source>
+        <translation>着信音に追加する</translation>
+    </message>
+    <message>
+        <source>Tap Download and confirm if Safari asks. The file goes to the Files app, in Downloads.</source>
+        <translation>「ダウンロード」をタップし、Safari に確認されたら許可します。ファイルは「ファイル」App の「ダウンロード」に入ります。</translation>
+    </message>
+    <message>
+        <source>Safari cannot make a ringtone of it by itself; GarageBand, Apple&apos;s free app, can.</source>
+        <translation>Safari だけでは着信音にできません。Apple の無料 App、GarageBand ならできます。</translation>
+    </message>
+    <message>
+        <source>In GarageBand, start a new song, open the loop browser, choose Files and bring in the file from Downloads; drag it onto a track.</source>
+        <translation>GarageBand で新しい曲を作成し、ループブラウザを開いて「ファイル」を選び、「ダウンロード」からファイルを読み込んで、トラックにドラッグします。</translation>
+    </message>
+    <message>
+        <source>Back in My Songs, touch and hold the song, choose Share → Ringtone → Export, then Use sound as → Standard Ringtone.</source>
+        <translation>「マイソング」に戻って曲を長押しし、「共有」→「着信音」→「書き出す」を選び、続けて「サウンドの使用目的」→「標準の着信音」を選びます。</translation>
+    </message>
+    <message>
+        <source>The menus&apos; names and places differ between iOS versions. Some newer versions also offer Share → Use as Ringtone for the file in the Files app; where yours does, that is quicker.</source>
+        <translation>メニューの名前や場所は iOS のバージョンによって異なります。新しいバージョンの中には、「ファイル」App のファイルに「共有」→「着信音として使用」を用意しているものもあります。お使いのバージョンにあれば、そのほうが早く済みます。</translation>
+    </message>
+    <message>
+        <source>Tap Download. The file goes to the Download folder.</source>
+        <translation>「ダウンロード」をタップします。ファイルは Download フォルダに入ります。</translation>
+    </message>
+    <message>
+        <source>Open Settings → Sound → Phone ringtone. On many phones (Pixel and others, Android 8 or later) My sounds → + adds the downloaded file.</source>
+        <translation>設定 → 音 → 着信音 を開きます。多くの端末（Pixel など、Android 8 以降）では「マイサウンド」→「+」でダウンロードしたファイルを追加できます。</translation>
+    </message>
+    <message>
+        <source>Otherwise move the file from Download to the Ringtones folder with the Files app: the ringtone list shows the files there.</source>
+        <translation>そうでない場合は、「ファイル」アプリでファイルを Download から Ringtones フォルダに移動します。着信音の一覧には、そこにあるファイルが表示されます。</translation>
+    </message>
+    <message>
+        <source>Menu names differ between phone makers and Android versions.</source>
+        <translation>メニューの名前はメーカーや Android のバージョンによって異なります。</translation>
+    </message>
+    <message>
+        <source>Tap Download, then add the file to your phone&apos;s ringtones as its system allows. Many phones list the files of their Ringtones folder.</source>
+        <translation>「ダウンロード」をタップし、端末のシステムが許す方法でファイルを着信音に追加します。多くの端末は Ringtones フォルダのファイルを一覧に表示します。</translation>
+    </message>
+</context>
+<context>
     <name>SelectionEdits</name>
     <message>
         <source>The song is only %1 long.</source>

@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>RingtonePage</name>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Add it to your ringtones</source>
+        <translation>Dodaj do dzwonków</translation>
+    </message>
+    <message>
+        <source>Tap Download and confirm if Safari asks. The file goes to the Files app, in Downloads.</source>
+        <translation>Stuknij Pobierz i potwierdź, jeśli Safari zapyta. Plik trafi do aplikacji Pliki, do folderu Pobrane.</translation>
+    </message>
+    <message>
+        <source>Safari cannot make a ringtone of it by itself; GarageBand, Apple&apos;s free app, can.</source>
+        <translation>Safari sam nie zrobi z niego dzwonka; GarageBand, darmowa aplikacja Apple, to potrafi.</translation>
+    </message>
+    <message>
+        <source>In GarageBand, start a new song, open the loop browser, choose Files and bring in the file from Downloads; drag it onto a track.</source>
+        <translation>W GarageBand utwórz nowy utwór, otwórz przeglądarkę pętli, wybierz Pliki i zaimportuj plik z Pobranych; przeciągnij go na ścieżkę.</translation>
+    </message>
+    <message>
+        <source>Back in My Songs, touch and hold the song, choose Share → Ringtone → Export, then Use sound as → Standard Ringtone.</source>
+        <translation>Po powrocie do Moich utworów dotknij utworu i przytrzymaj, wybierz Udostępnij → Dzwonek → Eksportuj, a potem Użyj dźwięku jako → Standardowy dzwonek.</translation>
+    </message>
+    <message>
+        <source>The menus&apos; names and places differ between iOS versions. Some newer versions also offer Share → Use as Ringtone for the file in the Files app; where yours does, that is quicker.</source>
+        <translation>Nazwy i miejsca menu różnią się w zależności od wersji iOS. Niektóre nowsze wersje oferują też Udostępnij → Użyj jako dzwonka dla pliku w aplikacji Pliki; jeśli twoja to ma, tak jest szybciej.</translation>
+    </message>
+    <message>
+        <source>Tap Download. The file goes to the Download folder.</source>
+        <translation>Stuknij Pobierz. Plik trafi do folderu Download.</translation>
+    </message>
+    <message>
+        <source>Open Settings → Sound → Phone ringtone. On many phones (Pixel and others, Android 8 or later) My sounds → + adds the downloaded file.</source>
+        <translation>Otwórz Ustawienia → Dźwięk → Dzwonek telefonu. Na wielu telefonach (Pixel i inne, Android 8 lub nowszy) Moje dźwięki → + dodaje pobrany plik.</translation>
+    </message>
+    <message>
+        <source>Otherwise move the file from Download to the Ringtones folder with the Files app: the ringtone list shows the files there.</source>
+        <translation>W przeciwnym razie przenieś plik z Download do folderu Ringtones aplikacją Pliki: lista dzwonków pokazuje pliki, które tam są.</translation>
+    </message>
+    <message>
+        <source>Menu names differ between phone makers and Android versions.</source>
+        <translation>Nazwy menu różnią się w zależności od producenta i wersji Androida.</translation>
+    </message>
+    <message>
+        <source>Tap Download, then add the file to your phone&apos;s ringtones as its system allows. Many phones list the files of their Ringtones folder.</source>
+        <translation>Stuknij Pobierz, a potem dodaj plik do dzwonków telefonu tak, jak pozwala jego system. Wiele telefonów pokazuje pliki ze swojego folderu Ringtones.</translation>
+    </message>
+</context>
+<context>
     <name>SelectionEdits</name>
     <message>
         <source>The song is only %1 long.</source>

@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>RingtonePage</name>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Add it to your ringtones</source>
+        <translation>Adicione aos seus toques</translation>
+    </message>
+    <message>
+        <source>Tap Download and confirm if Safari asks. The file goes to the Files app, in Downloads.</source>
+        <translation>Toque em Baixar e confirme se o Safari perguntar. O arquivo vai para o app Arquivos, em Downloads.</translation>
+    </message>
+    <message>
+        <source>Safari cannot make a ringtone of it by itself; GarageBand, Apple&apos;s free app, can.</source>
+        <translation>O Safari não consegue transformá-lo em toque sozinho; o GarageBand, app gratuito da Apple, consegue.</translation>
+    </message>
+    <message>
+        <source>In GarageBand, start a new song, open the loop browser, choose Files and bring in the file from Downloads; drag it onto a track.</source>
+        <translation>No GarageBand, crie uma música nova, abra o navegador de loops, escolha Arquivos e importe o arquivo de Downloads; arraste-o para uma faixa.</translation>
+    </message>
+    <message>
+        <source>Back in My Songs, touch and hold the song, choose Share → Ringtone → Export, then Use sound as → Standard Ringtone.</source>
+        <translation>De volta a Minhas Músicas, toque e mantenha pressionada a música, escolha Compartilhar → Toque → Exportar e depois Usar som como → Toque Padrão.</translation>
+    </message>
+    <message>
+        <source>The menus&apos; names and places differ between iOS versions. Some newer versions also offer Share → Use as Ringtone for the file in the Files app; where yours does, that is quicker.</source>
+        <translation>Os nomes e lugares dos menus mudam entre versões do iOS. Algumas versões mais novas também oferecem Compartilhar → Usar como Toque para o arquivo no app Arquivos; se a sua oferecer, é mais rápido.</translation>
+    </message>
+    <message>
+        <source>Tap Download. The file goes to the Download folder.</source>
+        <translation>Toque em Baixar. O arquivo vai para a pasta Download.</translation>
+    </message>
+    <message>
+        <source>Open Settings → Sound → Phone ringtone. On many phones (Pixel and others, Android 8 or later) My sounds → + adds the downloaded file.</source>
+        <translation>Abra Configurações → Som → Toque do telefone. Em muitos celulares (Pixel e outros, Android 8 ou posterior), Meus sons → + adiciona o arquivo baixado.</translation>
+    </message>
+    <message>
+        <source>Otherwise move the file from Download to the Ringtones folder with the Files app: the ringtone list shows the files there.</source>
+        <translation>Se não, mova o arquivo de Download para a pasta Ringtones com o app Arquivos: a lista de toques mostra os arquivos que estão lá.</translation>
+    </message>
+    <message>
+        <source>Menu names differ between phone makers and Android versions.</source>
+        <translation>Os nomes dos menus mudam conforme o fabricante e a versão do Android.</translation>
+    </message>
+    <message>
+        <source>Tap Download, then add the file to your phone&apos;s ringtones as its system allows. Many phones list the files of their Ringtones folder.</source>
+        <translation>Toque em Baixar e adicione o arquivo aos toques do seu celular como o sistema dele permitir. Muitos celulares listam os arquivos da pasta Ringtones.</translation>
+    </message>
+</context>
+<context>
     <name>SelectionEdits</name>
     <message>
         <source>The song is only %1 long.</source>

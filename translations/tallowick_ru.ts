@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>RingtonePage</name>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Add it to your ringtones</source>
+        <translation>Как сделать рингтоном</translation>
+    </message>
+    <message>
+        <source>Tap Download and confirm if Safari asks. The file goes to the Files app, in Downloads.</source>
+        <translation>Нажмите «Скачать» и подтвердите, если Safari спросит. Файл попадёт в приложение «Файлы», в папку «Загрузки».</translation>
+    </message>
+    <message>
+        <source>Safari cannot make a ringtone of it by itself; GarageBand, Apple&apos;s free app, can.</source>
+        <translation>Safari сам не может сделать из него рингтон; это умеет GarageBand, бесплатное приложение Apple.</translation>
+    </message>
+    <message>
+        <source>In GarageBand, start a new song, open the loop browser, choose Files and bring in the file from Downloads; drag it onto a track.</source>
+        <translation>В GarageBand создайте новую песню, откройте браузер лупов, выберите «Файлы» и импортируйте файл из «Загрузок»; перетащите его на дорожку.</translation>
+    </message>
+    <message>
+        <source>Back in My Songs, touch and hold the song, choose Share → Ringtone → Export, then Use sound as → Standard Ringtone.</source>
+        <translation>Вернувшись в «Мои песни», коснитесь песни и удерживайте, выберите «Поделиться» → «Рингтон» → «Экспортировать», затем «Использовать звук как» → «Стандартный рингтон».</translation>
+    </message>
+    <message>
+        <source>The menus&apos; names and places differ between iOS versions. Some newer versions also offer Share → Use as Ringtone for the file in the Files app; where yours does, that is quicker.</source>
+        <translation>Названия и расположение меню различаются в разных версиях iOS. Некоторые новые версии также предлагают для файла в приложении «Файлы» «Поделиться» → «Использовать как рингтон»; если ваша так умеет, это быстрее.</translation>
+    </message>
+    <message>
+        <source>Tap Download. The file goes to the Download folder.</source>
+        <translation>Нажмите «Скачать». Файл попадёт в папку Download.</translation>
+    </message>
+    <message>
+        <source>Open Settings → Sound → Phone ringtone. On many phones (Pixel and others, Android 8 or later) My sounds → + adds the downloaded file.</source>
+        <translation>Откройте Настройки → Звук → Рингтон. На многих телефонах (Pixel и другие, Android 8 и новее) «Мои звуки» → «+» добавляет скачанный файл.</translation>
+    </message>
+    <message>
+        <source>Otherwise move the file from Download to the Ringtones folder with the Files app: the ringtone list shows the files there.</source>
+        <translation>Иначе переместите файл из Download в папку Ringtones с помощью приложения «Файлы»: список рингтонов показывает файлы, лежащие там.</translation>
+    </message>
+    <message>
+        <source>Menu names differ between phone makers and Android versions.</source>
+        <translation>Названия меню различаются у разных производителей и версий Android.</translation>
+    </message>
+    <message>
+        <source>Tap Download, then add the file to your phone&apos;s ringtones as its system allows. Many phones list the files of their Ringtones folder.</source>
+        <translation>Нажмите «Скачать», затем добавьте файл в рингтоны телефона так, как позволяет его система. Многие телефоны показывают файлы из своей папки Ringtones.</translation>
+    </message>
+</context>
+<context>
     <name>SelectionEdits</name>
     <message>
         <source>The song is only %1 long.</source>

@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>RingtonePage</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Add it to your ringtones</source>
+        <translation>设为铃声</translation>
+    </message>
+    <message>
+        <source>Tap Download and confirm if Safari asks. The file goes to the Files app, in Downloads.</source>
+        <translation>轻点“下载”，如果 Safari 询问，请确认。文件会保存到“文件”App 的“下载”中。</translation>
+    </message>
+    <message>
+        <source>Safari cannot make a ringtone of it by itself; GarageBand, Apple&apos;s free app, can.</source>
+        <translation>Safari 本身无法把它设为铃声；Apple 的免费 App GarageBand 可以。</translation>
+    </message>
+    <message>
+        <source>In GarageBand, start a new song, open the loop browser, choose Files and bring in the file from Downloads; drag it onto a track.</source>
+        <translation>在 GarageBand 中新建一首歌曲，打开乐段浏览器，选择“文件”，从“下载”中导入该文件，然后将其拖到一条音轨上。</translation>
+    </message>
+    <message>
+        <source>Back in My Songs, touch and hold the song, choose Share → Ringtone → Export, then Use sound as → Standard Ringtone.</source>
+        <translation>回到“我的乐曲”，按住该歌曲，选择“共享”→“电话铃声”→“导出”，然后选择“将声音用作”→“标准电话铃声”。</translation>
+    </message>
+    <message>
+        <source>The menus&apos; names and places differ between iOS versions. Some newer versions also offer Share → Use as Ringtone for the file in the Files app; where yours does, that is quicker.</source>
+        <translation>菜单的名称和位置因 iOS 版本而异。一些较新的版本还在“文件”App 中为该文件提供“共享”→“用作电话铃声”；如果你的版本有此选项，这样更快。</translation>
+    </message>
+    <message>
+        <source>Tap Download. The file goes to the Download folder.</source>
+        <translation>轻点“下载”。文件会保存到 Download 文件夹。</translation>
+    </message>
+    <message>
+        <source>Open Settings → Sound → Phone ringtone. On many phones (Pixel and others, Android 8 or later) My sounds → + adds the downloaded file.</source>
+        <translation>打开 设置 → 声音 → 手机铃声。在许多手机上（Pixel 等，Android 8 或更高版本），“我的声音”→“+”可添加下载的文件。</translation>
+    </message>
+    <message>
+        <source>Otherwise move the file from Download to the Ringtones folder with the Files app: the ringtone list shows the files there.</source>
+        <translation>否则，请用“文件”应用将文件从 Download 移到 Ringtones 文件夹：铃声列表会显示其中的文件。</translation>
+    </message>
+    <message>
+        <source>Menu names differ between phone makers and Android versions.</source>
+        <translation>菜单名称因手机厂商和 Android 版本而异。</translation>
+    </message>
+    <message>
+        <source>Tap Download, then add the file to your phone&apos;s ringtones as its system allows. Many phones list the files of their Ringtones folder.</source>
+        <translation>轻点“下载”，然后按手机系统允许的方式将文件添加到铃声中。许多手机会列出其 Ringtones 文件夹中的文件。</translation>
+    </message>
+</context>
+<context>
     <name>SelectionEdits</name>
     <message>
         <source>The song is only %1 long.</source>
