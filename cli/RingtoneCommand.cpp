@@ -13,6 +13,7 @@
 #include "cli/EndingSignals.h"
 #include "cli/RingtoneBatch.h"
 #include "cli/RingtoneCommandLine.h"
+#include "cli/SendCommand.h"
 #include "cli/SongList.h"
 #include "cli/SongReport.h"
 #include "cli/TargetPlan.h"
@@ -162,6 +163,8 @@ int RunRingtoneCommand(int argc, char** argv)
         break;
     }
     const RingtoneSettings& settings = commandLine.settings();
+    if (settings.send)
+        return RunSendCommand(settings);
     // Before the first song, so that a wrong folder costs no analysis.
     if (!settings.outputFolder.empty()) {
         if (const std::string fault = OutputFolderFault(settings.outputFolder); !fault.empty()) {

@@ -7,7 +7,8 @@
 // makes each song's ringtone (ringtone/RingtoneMaker.h) several at once
 // (cli/RingtoneBatch.h) and tells what became of each (cli/SongReport.h). SIGINT,
 // SIGTERM and SIGHUP stop the encoder tools, remove what is not yet in place and end
-// the program by the signal (cli/EndingSignals.h).
+// the program by the signal (cli/EndingSignals.h). With --send, one song's ringtone is
+// offered to a phone on the local network instead (cli/SendCommand.h).
 //
 // Exit status: 0 when every song got its ringtone or was skipped, 1 when any song failed
 // (the others are made all the same), 2 for a wrong command line or output folder

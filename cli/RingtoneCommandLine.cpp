@@ -11,7 +11,7 @@
 
 namespace {
 
-enum LongOnly { kFade = 256, kLoud, kFrom, kTo, kReplace, kSkipExisting, kPorcelain, kPick };
+enum LongOnly { kFade = 256, kLoud, kFrom, kTo, kReplace, kSkipExisting, kPorcelain, kPick, kSend };
 
 const option kOptions[] = {
     {"format", required_argument, nullptr, 'f'},
@@ -29,6 +29,7 @@ const option kOptions[] = {
     {"porcelain", no_argument, nullptr, kPorcelain},
     {"quiet", no_argument, nullptr, 'q'},
     {"jobs", required_argument, nullptr, 'j'},
+    {"send", no_argument, nullptr, kSend},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -37,6 +38,11 @@ const option kOptions[] = {
 const char* const kShortOptions = ":f:l:o:j:rnqhV";
 
 const char* const kFormats[] = {"mp3", "amr", "m4r", "ogg"};
+// What --send makes of its song: an M4R for an iPhone and an Ogg for the other phones.
+const char* const kSendFormats[] = {"m4r", "ogg"};
+// The options of a run that writes beside the songs, which --send does not take: it writes
+// into the private work folder and offers one song's ringtone in the formats of its own.
+const int kNotForSending[] = {'f', 'o', kReplace, kSkipExisting, 'r', 'n', kPorcelain, 'q', 'j'};
 constexpr int kMostJobs = 256;
 constexpr int kMostPicks = 9999;
 // No ringtone is shorter: a phone has nothing to play in less.
@@ -115,6 +121,8 @@ void RingtoneCommandLine::Read(const std::vector<std::string>& arguments)
         if (code == -1)
             break;
         const std::string value = optarg ? optarg : "";
+        if (std::find(std::begin(kNotForSending), std::end(kNotForSending), code) != std::end(kNotForSending))
+            notForSending_.push_back(OptionName(code, nullptr));
         switch (code) {
         case 'f': {
             // "M4R" as well as "m4r": the names are those of the files' extensions.
@@ -183,6 +191,9 @@ void RingtoneCommandLine::Read(const std::vector<std::string>& arguments)
             else
                 Wrong("'" + value + "' is not a number of songs at once (1 to " + std::to_string(kMostJobs) + ")");
             break;
+        case kSend:
+            settings_.send = true;
+            break;
         case 'h':
             help = true;
             break;
@@ -206,22 +217,33 @@ void RingtoneCommandLine::Read(const std::vector<std::string>& arguments)
         action_ = Action::Version;
 }
 
+void RingtoneCommandLine::CheckLength(const std::string& format)
+{
+    const MediaTime length = settings_.length;
+    const bool offered = std::any_of(std::begin(kSuggestedLengths), std::end(kSuggestedLengths),
+                                     [length](int s) { return length == MediaTime::FromSeconds(s); });
+    const bool shortTone = length <= kLongestShortTone;
+    if (length < kShortestRingtone)
+        Wrong("a ringtone is at least 1 second long");
+    else if (format == "m4r" && length > kLongestRingtone)
+        Wrong("an iPhone ringtone can be at most 40 seconds long");
+    else if ((format == "mp3" || format == "ogg") && !shortTone && !offered)
+        Wrong("the length of an " + format + " ringtone is 1 to 10, 20, 30 or 40 seconds");
+    else if (format == "amr" && !offered)
+        Wrong("the length of an amr ringtone is 20, 30 or 40 seconds");
+}
+
 void RingtoneCommandLine::Check()
 {
+    if (settings_.send)
+        CheckSend();
     const std::string& format = settings_.format;
     if (lengthGiven_) {
-        const MediaTime length = settings_.length;
-        const bool offered = std::any_of(std::begin(kSuggestedLengths), std::end(kSuggestedLengths),
-                                         [length](int s) { return length == MediaTime::FromSeconds(s); });
-        const bool shortTone = length <= kLongestShortTone;
-        if (length < kShortestRingtone)
-            Wrong("a ringtone is at least 1 second long");
-        else if (format == "m4r" && length > kLongestRingtone)
-            Wrong("an iPhone ringtone can be at most 40 seconds long");
-        else if ((format == "mp3" || format == "ogg") && !shortTone && !offered)
-            Wrong("the length of an " + format + " ringtone is 1 to 10, 20, 30 or 40 seconds");
-        else if (format == "amr" && !offered)
-            Wrong("the length of an amr ringtone is 20, 30 or 40 seconds");
+        if (settings_.send)
+            for (const char* sent : kSendFormats)
+                CheckLength(sent);
+        else
+            CheckLength(format);
     }
     if (settings_.from.has_value() != settings_.to.has_value())
         Wrong("--from and --to go together");
@@ -234,7 +256,7 @@ void RingtoneCommandLine::Check()
             Wrong("--to must come after --from");
         else if (*settings_.to - *settings_.from < kShortestRingtone)
             Wrong("a ringtone is at least 1 second long");
-        else if (format == "m4r" && *settings_.to - *settings_.from > kLongestRingtone)
+        else if ((format == "m4r" || settings_.send) && *settings_.to - *settings_.from > kLongestRingtone)
             Wrong("an iPhone ringtone can be at most 40 seconds long");
         if (settings_.songs.size() > 1 || settings_.recursive)
             Wrong("--from and --to are for a single song");
@@ -243,6 +265,16 @@ void RingtoneCommandLine::Check()
         Wrong("--replace and --skip-existing exclude each other");
     if (settings_.songs.empty())
         Wrong("no song given");
+}
+
+void RingtoneCommandLine::CheckSend()
+{
+    if (!notForSending_.empty())
+        Wrong("--send does not go with " + notForSending_.front() +
+              " (it sends one song's ringtone, as M4R to an iPhone and as Ogg to other phones, and writes "
+              "nothing beside the song)");
+    else if (settings_.songs.size() > 1)
+        Wrong("--send sends one song's ringtone: name a single song");
 }
 
 std::string RingtoneCommandLine::UsageHint()
@@ -278,6 +310,11 @@ std::string RingtoneCommandLine::HelpText()
            "                          tabs between them\n"
            "  -q, --quiet             tell only what went wrong\n"
            "  -j, --jobs=N            songs at once (default: one per processor core)\n"
+           "      --send              send one song's ringtone to a phone on this Wi-Fi:\n"
+           "                          shows a QR code for the phone's camera and serves\n"
+           "                          the ringtone (M4R to an iPhone, Ogg to the others)\n"
+           "                          until the phone has it, for at most 15 minutes;\n"
+           "                          takes --length, --pick, --fade, --loud, --from, --to\n"
            "  -h, --help              show this help and exit\n"
            "  -V, --version           show the version and exit\n"
            "\n"
@@ -289,5 +326,7 @@ std::string RingtoneCommandLine::HelpText()
            "skipped and a last line with the counts go to standard error.\n"
            "Exit status: 0 when every song got its ringtone or was skipped, 1 when any song\n"
            "failed, 2 for a wrong command line, 3 when an existing ringtone was kept (and\n"
-           "nothing failed), 128+N when signal N ended the program.\n";
+           "nothing failed), 128+N when signal N ended the program. With --send: 0 once a\n"
+           "phone has the ringtone, 1 when it could not be made or served (no local\n"
+           "network) or no phone took it within 15 minutes.\n";
 }

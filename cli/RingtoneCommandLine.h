@@ -19,6 +19,7 @@ struct RingtoneSettings : RingtoneRecipe {
     bool porcelain = false;                 // one tab-separated line a song on standard output
     bool quiet = false;                     // only what went wrong is told
     int jobs = 1;                           // songs at once
+    bool send = false;                      // offer the one song's ringtone to a phone on the local network
     std::vector<std::string> songs;         // as named: files, and with recursive folders
 };
 
@@ -45,6 +46,8 @@ public:
 private:
     void Read(const std::vector<std::string>& arguments);
     void Check();
+    void CheckLength(const std::string& format);
+    void CheckSend();
     void Wrong(const std::string& why);
 
     Action action_ = Action::Run;
@@ -52,4 +55,7 @@ private:
     std::string error_;
     bool lengthGiven_ = false;
     bool pickGiven_ = false;
+    // The options given that only a run writing beside the songs knows, as written: --send
+    // refuses them.
+    std::vector<std::string> notForSending_;
 };

@@ -160,6 +160,56 @@ TEST(RingtoneCommandLine, AWrongCommandLineSaysWhy)
     EXPECT_EQ(Read({"-f", "ogg", "--from", "1:00", "--to", "1:41", "a.mp3"}).action(), Action::Run);
 }
 
+TEST(RingtoneCommandLine, SendTakesOneSongAndTheOptionsOfItsRingtone)
+{
+    const RingtoneCommandLine plain = Read({"--send", "a.mp3"});
+    ASSERT_EQ(plain.action(), Action::Run) << plain.error();
+    EXPECT_TRUE(plain.settings().send);
+    EXPECT_FALSE(Read({"a.mp3"}).settings().send);
+
+    const RingtoneCommandLine shaped = Read({"a.mp3", "--send", "-l", "20", "--pick=2", "--fade", "--loud"});
+    ASSERT_EQ(shaped.action(), Action::Run) << shaped.error();
+    EXPECT_EQ(shaped.settings().length, MediaTime::FromSeconds(20));
+    EXPECT_EQ(shaped.settings().pick, 2);
+    EXPECT_TRUE(shaped.settings().sound.fadeInOut && shaped.settings().sound.makeLoud);
+    EXPECT_EQ(Read({"--send", "--from", "1:00", "--to", "1:30", "a.mp3"}).action(), Action::Run);
+    // A short tone suits both of the formats sent.
+    EXPECT_EQ(Read({"--send", "-l", "5", "a.mp3"}).action(), Action::Run);
+
+    const struct {
+        std::vector<std::string> arguments;
+        const char* why;
+    } cases[] = {
+        {{"--send", "a.mp3", "b.mp3"}, "--send sends one song's ringtone: name a single song"},
+        {{"--send"}, "no song given"},
+        // The Ogg sent to the other phones takes the lengths of an Ogg, the M4R those of an iPhone.
+        {{"--send", "-l", "25", "a.mp3"}, "the length of an ogg ringtone is 1 to 10, 20, 30 or 40 seconds"},
+        {{"--send", "--from", "1:00", "--to", "1:41", "a.mp3"}, "an iPhone ringtone can be at most 40 seconds long"},
+    };
+    for (const auto& wrong : cases) {
+        const RingtoneCommandLine line = Read(wrong.arguments);
+        EXPECT_EQ(line.action(), Action::Wrong) << wrong.why;
+        EXPECT_EQ(line.error(), wrong.why);
+    }
+    const std::pair<std::vector<std::string>, const char*> refused[] = {
+        {{"-n"}, "--dry-run"},          {{"--dry-run"}, "--dry-run"},     {{"-o", "out"}, "--output-dir"},
+        {{"--output-dir=out"}, "--output-dir"}, {{"--replace"}, "--replace"}, {{"--skip-existing"}, "--skip-existing"},
+        {{"-r"}, "--recursive"},        {{"--porcelain"}, "--porcelain"}, {{"-q"}, "--quiet"},
+        {{"-j", "2"}, "--jobs"},        {{"-f", "ogg"}, "--format"},      {{"--format=m4r"}, "--format"},
+    };
+    for (const auto& [options, name] : refused) {
+        std::vector<std::string> arguments{"--send", "a.mp3"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const RingtoneCommandLine line = Read(arguments);
+        EXPECT_EQ(line.action(), Action::Wrong) << name;
+        EXPECT_EQ(line.error().rfind(std::string("--send does not go with ") + name + " (", 0), 0u) << line.error();
+        // Without --send the same options are taken as before.
+        EXPECT_NE(Read(std::vector<std::string>(arguments.begin() + 1, arguments.end())).action(), Action::Wrong)
+            << name;
+    }
+    EXPECT_NE(RingtoneCommandLine::HelpText().find("--send"), std::string::npos);
+}
+
 TEST(TargetPlan, TheRingtoneIsNamedAfterTheSongBesideItOrInTheChosenFolder)
 {
     const struct {
