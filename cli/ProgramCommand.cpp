@@ -43,7 +43,8 @@ std::string ProgramHelpText()
            "the ringtone as M4R, MP3, AMR or Ogg.\n"
            "\n"
            "With --ringtone, it makes a ringtone of each FILE without a window or a display;\n"
-           "'tallowick --ringtone --help' lists its options.\n"
+           "with --ringtone --send, it sends one song's ringtone to a phone on this Wi-Fi\n"
+           "by a QR code. 'tallowick --ringtone --help' lists the options.\n"
            "\n"
            "  -h, --help       show this help and exit\n"
            "  -V, --version    show the version and exit\n";

@@ -3,7 +3,8 @@
 # theme) into tallowick_<version>_<arch>.deb.
 #
 # The libraries the program links against become dependencies through dpkg-shlibdeps
-# (Debian dpkg-dev). Added by hand is what it needs without linking to it: the FFmpeg
+# (Debian dpkg-dev): Qt, and libmicrohttpd (libmicrohttpd12) and libqrencode
+# (libqrencode4) for sending a ringtone to a phone over Wi-Fi. Added by hand is what it needs without linking to it: the FFmpeg
 # libraries (the filter library too) and FFTW, which it opens on first use (media/FfmpegLibraries.h,
 # analysis/FftwLibrary.h), by the major versions it was built against; Qt Multimedia, which
 # its embedded sound module links (audio/SoundDevice.h); the encoder tool's LAME MP3 and
