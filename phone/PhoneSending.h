@@ -51,8 +51,10 @@ public:
     PhoneSending& operator=(const PhoneSending&) = delete;
 
     // Starts serving on this machine's private-network addresses (never loopback alone,
-    // never all addresses); onDownload runs on a server thread for each complete download,
-    // and must not call Stop. `error` says why with Failed.
+    // never all addresses); onDownload runs on a server thread for each complete download.
+    // It must neither call Stop nor wait for the thread that calls Stop (Stop waits for the
+    // server's threads): the window queues it to its own thread, never blocking on it.
+    // `error` says why with Failed.
     Start Begin(const SendingFiles& files, std::function<void(const PhoneDownload&)> onDownload, std::string& error);
     std::string PageUrl() const;                   // "http://<best address>:<port>/<token>/", for the QR code
     std::vector<std::string> PageUrls() const;     // one for each address served on, best first; none after Stop

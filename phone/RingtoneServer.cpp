@@ -371,6 +371,11 @@ int RingtoneServer::AnswerPage(MHD_Connection* connection)
     MHD_add_response_header(response, MHD_HTTP_HEADER_VARY, "Accept-Language, User-Agent");
     MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
     MHD_add_response_header(response, "Referrer-Policy", "no-referrer");
+    // The page needs nothing but its own style and its own files: should a name ever slip
+    // through unescaped, no script of it would run and nothing would be fetched elsewhere.
+    MHD_add_response_header(response, "Content-Security-Policy",
+                            "default-src 'none'; media-src 'self'; style-src 'unsafe-inline'; form-action 'none'; "
+                            "base-uri 'none'; frame-ancestors 'none'");
     const int queued = MHD_queue_response(connection, MHD_HTTP_OK, response);
     MHD_destroy_response(response);
     return queued;

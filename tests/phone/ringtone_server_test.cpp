@@ -174,6 +174,9 @@ TEST_F(ServerTest, ServesThePageWithTheRequestsLanguageAndDevice)
     EXPECT_EQ(page.body, std::string("<!DOCTYPE html><p>page for ") + kIPhone + "</p>");
     EXPECT_EQ(page.headers["content-type"], "text/html; charset=utf-8");
     EXPECT_EQ(page.headers["cache-control"], "no-store");
+    EXPECT_EQ(page.headers["content-security-policy"],
+              "default-src 'none'; media-src 'self'; style-src 'unsafe-inline'; form-action 'none'; base-uri 'none'; "
+              "frame-ancestors 'none'");
     std::lock_guard<std::mutex> lock(mutex_);
     ASSERT_EQ(pageRequests_.size(), 1u);
     EXPECT_EQ(pageRequests_[0].acceptLanguage, "de-DE,de;q=0.9");
