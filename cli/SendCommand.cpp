@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -170,6 +171,10 @@ int RunSendCommand(const RingtoneSettings& settings)
     const std::string why = cut->why.empty() ? "" : ", " + EscapedForLine(cut->why);
     Line(stdout, EscapedForLine(song) + ": " + ClockText(cut->begin) + " - " + ClockText(cut->end) + why);
 
+    // Standard output may be a pipe that its reader closes (`| head`): the offer goes on
+    // and ends as usual rather than being killed with its files left behind. The encoder
+    // tools have ended by now, so none of them inherits this.
+    std::signal(SIGPIPE, SIG_IGN);
     DownloadsSeen downloads;
     std::string error;
     const phone::SendingFiles files{title, (cut->end - cut->begin).milliseconds, paths.apple, paths.other};

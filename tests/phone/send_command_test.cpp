@@ -112,6 +112,12 @@ public:
         }
     }
     void Signal(int signalNumber) { kill(pid_, signalNumber); }
+    // Stops reading standard output, as a reader such as `head` that has had its lines.
+    void CloseOutput()
+    {
+        close(output_);
+        output_ = -1;
+    }
     const std::vector<std::string>& Lines() const { return lines_; }
     bool Printed(const std::string& line) const
     {
@@ -346,6 +352,20 @@ TEST_F(SendCommandTest, CtrlCEndsItAsOtherRunsEndAndLeavesNothing)
         EXPECT_TRUE(LeftInWorkFolder().empty());
         EXPECT_EQ(Fetch(url, kAndroid, fetched_.file("page.html")), 7);
     }
+}
+
+TEST_F(SendCommandTest, AReaderThatLeavesEndsNothingEarly)
+{
+    REQUIRE_TEST_NETWORK();
+    SendRun run(runtime_.path(), songs_.path(), {"--from", "1", "--to", "3", "song.wav"});
+    const std::string url = run.LineStartingWith("http://", std::chrono::seconds(120));
+    ASSERT_FALSE(url.empty()) << run.Errors();
+    run.CloseOutput();
+    const std::string ringtone = fetched_.file("ringtone.ogg");
+    ASSERT_EQ(Fetch(url + "song%20%28ringtone%29.ogg", kAndroid, ringtone), 0);
+    EXPECT_EQ(run.Wait(std::chrono::seconds(20)), 0) << run.Errors();
+    EXPECT_NEAR(Duration(ringtone), 2, 0.03);
+    EXPECT_TRUE(LeftInWorkFolder().empty());
 }
 
 TEST_F(SendCommandTest, WithoutALocalNetworkItSaysSoAndLeavesNothing)
