@@ -89,13 +89,16 @@ protected:
     }
 
     // curl's exit status and the body it received, never through a proxy.
-    std::pair<int, std::string> Fetch(const std::string& url, const std::string& userAgent = "curl")
+    std::pair<int, std::string> Fetch(const std::string& url, const std::string& userAgent = "curl",
+                                      const std::string& acceptLanguage = "")
     {
         const std::string body = folder_ + "/body";
         std::remove(body.c_str());
-        const int exit = RunProgram({"curl", "-s", "-g", "-f", "--noproxy", "*", "--max-time", "5", "-A", userAgent,
-                                     "-o", body, url})
-                             .exitCode;
+        std::vector<std::string> command{"curl", "-s", "-g", "-f", "--noproxy", "*", "--max-time", "5", "-A", userAgent,
+                                         "-o", body, url};
+        if (!acceptLanguage.empty())
+            command.insert(command.end() - 1, {"-H", "Accept-Language: " + acceptLanguage});
+        const int exit = RunProgram(command).exitCode;
         return {exit, ReadAll(body)};
     }
 
@@ -139,6 +142,12 @@ TEST_F(SendingTest, EachPhoneGetsItsFileAndEachDownloadIsReported)
     EXPECT_NE(androidPage.find("href=\"Hook%20%28ringtone%29.ogg\""), std::string::npos) << androidPage;
     EXPECT_EQ(androidPage.find(".m4r"), std::string::npos);
     EXPECT_NE(androidPage.find("Hook (ringtone)"), std::string::npos);
+    EXPECT_NE(androidPage.find("<html lang=\"en\">"), std::string::npos);
+    // In the phone's language.
+    const auto [germanExit, germanPage] = Fetch(page, kAndroid, "de-DE,de;q=0.9,en;q=0.8");
+    ASSERT_EQ(germanExit, 0);
+    EXPECT_NE(germanPage.find("<html lang=\"de\">"), std::string::npos) << germanPage;
+    EXPECT_NE(germanPage.find(">Herunterladen<br>Hook (ringtone).ogg</a>"), std::string::npos) << germanPage;
 
     EXPECT_EQ(Fetch(page + "Hook%20%28ringtone%29.m4r", kIPhone), std::make_pair(0, appleBytes_));
     EXPECT_EQ(Fetch(page + "Hook%20%28ringtone%29.ogg", kAndroid), std::make_pair(0, otherBytes_));
