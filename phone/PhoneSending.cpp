@@ -30,7 +30,7 @@ std::string ServedFileName(const std::string& title, const std::string& path)
             c = '_';
     const size_t first = name.find_first_not_of(' ');
     name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
-    // A name of dots alone would read as a folder ("." or "..") or a hidden file.
+    // A title of dots alone, or of nothing, gives no name a phone could save the file under.
     if (name.find_first_not_of('.') == std::string::npos)
         name = "Ringtone";
     return name + ExtensionOf(path);
