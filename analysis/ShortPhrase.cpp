@@ -24,12 +24,14 @@ constexpr double kMinChromaDeviation = 0.02;
 constexpr double kSameMatch = 0.8;
 // Frames compared in steps of two: a stretch's chroma changes little from one to the next.
 constexpr std::size_t kFrameStep = 2;
-// The attack's steepest rise is looked for this close to the onset; its start at most
-// this far before the rise.
-constexpr double kAttackReach = 0.04, kAttackStartReach = 0.035;
+// The attack's steepest rise is looked for this close to the onset, and counts where it
+// rises this much (dB over two fine steps); its start lies at most this far before the
+// rise. An onset without such a rise sets in at the time the envelope reports: its
+// frame's centre, which the new sound reaches as it first lifts the spectrum.
+constexpr double kAttackReach = 0.03, kAttackStartReach = 0.02, kClearRiseDb = 3, kOnsetLead = 0.0;
 // The begin lies on the whole millisecond from this far ahead of the attack's start to
 // just after it where both ends lie nearest zero.
-constexpr std::int64_t kLeadMostMs = 10, kLeadLeastMs = -1;
+constexpr std::int64_t kLeadMostMs = 6, kLeadLeastMs = -1;
 // The end's loudness is judged over this last stretch; an end this far (seconds) from
 // the compared length costs this much (dB a second) against a quieter one.
 constexpr double kEndWindow = 0.07, kEndDistanceDbPerSecond = 2;
@@ -177,12 +179,15 @@ int ShortPhraseFinder::TimesHeard(double at, double length) const
 
 double ShortPhraseFinder::AttackStart(double seconds) const
 {
+    // Where the loudness itself rises clearly near the onset (a note or a beat over
+    // quieter music), the attack is that rise; in dense music, whose loudness hides a new
+    // sound's rise, the onset envelope's own time is the attack.
     const std::vector<float>& fine = song_.Frames().FineEnergy();
     const double step = double(HookFrames::kFineHop) / rate_;
     const long first = std::max(2L, long(std::floor((seconds - kAttackReach) / step)));
     const long end = std::min(long(fine.size()), long(std::ceil((seconds + kAttackReach) / step)));
     long rise = -1;
-    double steepest = -1e9;
+    double steepest = kClearRiseDb;
     for (long i = first; i < end; ++i) {
         const double by = ToDb(fine[std::size_t(i)]) - ToDb(fine[std::size_t(i - 2)]);
         if (by > steepest) {
@@ -191,7 +196,7 @@ double ShortPhraseFinder::AttackStart(double seconds) const
         }
     }
     if (rise < 0)
-        return seconds;
+        return std::max(0.0, seconds - kOnsetLead);
     // Back from the rise to the low point just ahead of it: where the new sound begins.
     long start = rise - 2;
     const long earliest = std::max(0L, start - long(std::lround(kAttackStartReach / step)));

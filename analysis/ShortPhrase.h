@@ -11,8 +11,9 @@
 //     each place that matches closely is one more time the phrase is heard.
 //  3. The phrase heard most often wins; among as often heard, a strong attack, a loud
 //     phrase and one on a bar line or early in the part (the start of the hook's motif).
-//  4. It begins at its attack's start (the fine envelope's low point just ahead of its
-//     steepest rise), on the whole millisecond nearest zero (analysis/CrossingCut.h).
+//  4. It begins at its attack's start: where the loudness rises clearly near the onset,
+//     the fine envelope's low point just ahead of that rise, else (dense music) the
+//     onset's own time; on the whole millisecond nearest zero (analysis/CrossingCut.h).
 //  5. It ends where the sound decays: the quietest moment of the fine envelope from
 //     1 s to 5 s after the begin, near the compared length. Where even that moment is not
 //     clearly quieter than the phrase (music that never breathes), it ends there with a
