@@ -117,6 +117,7 @@ std::optional<RingtoneCut> MakeBoth(const RingtoneSettings& settings, const Work
     // Both files are this very part, whatever each format's own rules would choose.
     recipe.from = cut.begin;
     recipe.to = cut.end;
+    recipe.fixedFadeOut = cut.fadeOut;
     for (const auto& [format, path] : {std::pair{"m4r", paths.apple}, std::pair{"ogg", paths.other}}) {
         recipe.format = format;
         const RingtoneOutcome made = RingtoneMaker(recipe, work, &stop).Make(song, {path, title}, true);
