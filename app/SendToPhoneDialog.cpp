@@ -87,6 +87,9 @@ SendToPhoneDialog::SendToPhoneDialog(const phone::SendingFiles& files, QWidget* 
     //: The ringtone's name and its length ("30 s")
     name->setText(tr("“%1”, %2 long").arg(QString::fromStdString(files_.title), LengthText(files_.lengthMs)));
     name->setTextFormat(Qt::PlainText);
+    QFont heading = name->font();
+    heading.setBold(true);
+    name->setFont(heading);
     layout->addWidget(name);
 
     BuildServingPart(layout);
@@ -227,7 +230,6 @@ void SendToPhoneDialog::ShowNoNetwork(const QString& why)
 void SendToPhoneDialog::AddCableEntry(QWidget* entry)
 {
     noCableEntry_->hide();
-    entry->setParent(cablePart_);
     cableEntries_->addWidget(entry);
     cablePart_->show();
 }
