@@ -123,7 +123,11 @@ TEST_F(SendToPhoneTest, TheKeyServesBothFilesFromTheWorkFolderUntilClose)
     EXPECT_EQ(ReadQrCode(image, w.files.path()), url);
     const auto matrix = phone::EncodeQr(url);
     ASSERT_TRUE(matrix);
-    EXPECT_GE(image.width() / (matrix->Size() + 2 * phone::kQrQuietZoneModules), 4);
+    // Each module whole screen pixels, at least 4 of the window's own, at any scaling.
+    const int modules = matrix->Size() + 2 * phone::kQrQuietZoneModules;
+    EXPECT_EQ(image.width() % modules, 0);
+    EXPECT_EQ(code->pixmap().devicePixelRatio(), dialog->devicePixelRatioF());
+    EXPECT_GE(image.width() / modules, 4 * dialog->devicePixelRatioF());
     EXPECT_EQ(Text(dialog, "ringtoneName"), "“my song”, 10 s long");
     EXPECT_TRUE(Text(dialog, "servingTime").startsWith("Served while this window is open, for at most 15 minutes: until "));
     EXPECT_TRUE(Part<QLabel>(dialog, "pageUrl")->textInteractionFlags() & Qt::TextSelectableByMouse);
