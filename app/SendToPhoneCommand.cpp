@@ -88,9 +88,11 @@ void TMainForm::SendToPhoneClick(QObject*)
         Tell(this, tr(kSendNoFileNotice));
         return;
     }
-    // What a phone plays lies within the song; a selection that holds none of it is empty.
+    // What a phone plays lies within the song (the page tells its length); a selection
+    // that holds none of it is empty.
     const MediaTime begin = std::max(FRender->BeginTime(), MediaTime{});
-    const MediaTime end = FRender->EndTime();
+    const MediaTime songEnd = SongLength();
+    const MediaTime end = songEnd > MediaTime{} ? std::min(FRender->EndTime(), songEnd) : FRender->EndTime();
     if (end <= begin) {
         Tell(this, tr(kSendEmptySelectionNotice));
         return;

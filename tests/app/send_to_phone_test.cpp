@@ -200,7 +200,8 @@ TEST_F(SendToPhoneTest, WithoutAFileOrASelectionItRefusesAsSaveDoes)
     EXPECT_EQ(w.dialogs.messages[0].icon, QMessageBox::Information);
 
     OpenSongWithSelection();
-    const std::pair<int, int> emptySelections[] = {{50, 50}, {60, 40}, {-10, 0}};
+    // Equal markers, the end before the begin, all before the song's start or after its end.
+    const std::pair<int, int> emptySelections[] = {{50, 50}, {60, 40}, {-10, 0}, {205, 250}};
     for (const auto& [begin, end] : emptySelections) {
         SCOPED_TRACE(begin);
         w.dialogs.messages.clear();
@@ -347,4 +348,45 @@ TEST_F(SendToPhoneTest, TheToneTypeNamesThePhonesFolder)
                   QString("An Android phone lists it once it lies in the phone's %1 folder.").arg(folders[i].second));
     }
     EXPECT_EQ(dialog->ChosenToneType(), ToneType::Alarm);
+}
+
+TEST_F(SendToPhoneTest, WhileItsExportRunsASecondSendIsRefused)
+{
+    OpenSongWithSelection();
+    PressSendKey();
+    PressSendKey();
+    ASSERT_EQ(MessageTexts(), QStringList{"A ringtone is still being converted. Please wait until it has finished, "
+                                          "then send it."});
+    SendToPhoneDialog* dialog = AwaitDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(w.dialogs.messages.size(), 1);
+}
+
+// An iPhone takes at most 40 seconds: a longer selection is sent as its first 40 seconds
+// when the user agrees, and not at all when not.
+TEST_F(SendToPhoneTest, ALongSelectionIsSentAsItsFirst40SecondsOrNotAtAll)
+{
+    OpenSongWithSelection(60);
+    w.form->FRender->SetBeginPos(25);
+    w.form->FRender->SetEndPos(250);
+    const QString question = "iPhone ringtones can be at most 40 seconds long. Send the first 40 seconds?";
+
+    w.dialogs.answerMessage = [](const fixtures::RecordedMessage&) { return QMessageBox::No; };
+    PressSendKey();
+    ASSERT_EQ(MessageTexts(), QStringList{question});
+    EXPECT_EQ(w.dialogs.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QTest::qWait(300);
+    EXPECT_EQ(w.form->SendingDialog(), nullptr);
+    EXPECT_NE(w.form->sb_status->Caption(), "Completed.");
+
+    w.dialogs.messages.clear();
+    w.dialogs.answerMessage = [](const fixtures::RecordedMessage&) { return QMessageBox::Yes; };
+    PressSendKey();
+    EXPECT_EQ(MessageTexts(), QStringList{question});
+    SendToPhoneDialog* dialog = AwaitDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Files().lengthMs, 40000);
+    EXPECT_NEAR(ProbedSeconds(dialog->Files().appleFilePath), 40.0, 0.1);
+    EXPECT_NEAR(ProbedSeconds(dialog->Files().otherFilePath), 40.0, 0.1);
+    EXPECT_EQ(Text(dialog, "ringtoneName"), "“my song”, 40 s long");
 }

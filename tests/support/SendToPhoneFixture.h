@@ -56,7 +56,7 @@ inline std::string FileUrl(const std::string& pageUrl, const phone::SendingFiles
                          .toStdString();
 }
 
-// The window with a 40-second song open and the selection 5 s to 15 s.
+// The window with a song open (40 seconds unless told) and the selection 5 s to 15 s.
 class SendToPhoneFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -69,10 +69,10 @@ protected:
         if (w.form)
             w.form->StopSendingToPhone();
     }
-    void OpenSongWithSelection()
+    void OpenSongWithSelection(double seconds = 40)
     {
         song = w.files.file("my song.wav");
-        ASSERT_TRUE(fixtures::MakeTone(song, 40, 22050, 2));
+        ASSERT_TRUE(fixtures::MakeTone(song, seconds, 22050, 2));
         w.Open(song);
         w.form->FRender->SetBeginPos(25);
         w.form->FRender->SetEndPos(75);
