@@ -95,9 +95,10 @@ bool FlushToDisk(GFile* file, gio::Error& error)
 // One call of Copy(): the files it touched, so that a failure removes exactly those.
 class PhoneCopy::Attempt {
 public:
-    Attempt(const MountedPhone& phone, GCancellable* cancellable, const std::string& fileName, ToneType type,
-            bool replace)
-        : phone_(phone), cancellable_(cancellable), fileName_(fileName), type_(type), replace_(replace)
+    Attempt(const MountedPhone& phone, const Progress& progress, GCancellable* cancellable, const std::string& fileName,
+            ToneType type, bool replace)
+        : phone_(phone), progress_(progress), cancellable_(cancellable), fileName_(fileName), type_(type),
+          replace_(replace)
     {
     }
 
@@ -132,13 +133,19 @@ public:
             return FailureFromError();
 
         temp_.reset(g_file_get_child(folder_.get(), TemporaryName().c_str()));
-        if (!g_file_copy(source_.get(), temp_.get(), kCopyFlags, cancellable_, nullptr, nullptr, error_.out()) ||
-            !IsComplete(temp_.get()))
+        if (!g_file_copy(source_.get(), temp_.get(), kCopyFlags, cancellable_, ProgressCallback(), this, error_.out()) ||
+            !IsComplete(temp_.get()) || g_cancellable_set_error_if_cancelled(cancellable_, error_.out()))
             return FailureFromError();
         return PutInPlace();
     }
 
 private:
+    GFileProgressCallback ProgressCallback() const { return progress_ ? &Attempt::ReportProgress : nullptr; }
+    static void ReportProgress(goffset copied, goffset total, gpointer attempt)
+    {
+        static_cast<Attempt*>(attempt)->progress_(copied, total);
+    }
+
     // The folder for the type: one already there in any case, else a new one.
     bool OpenFolder()
     {
@@ -237,7 +244,7 @@ private:
         temp_.reset();
         writingTarget_ = true;
         const auto copyFlags = GFileCopyFlags(kCopyFlags | (replace_ ? G_FILE_COPY_OVERWRITE : 0));
-        if (!g_file_copy(source_.get(), target_.get(), copyFlags, cancellable_, nullptr, nullptr, error_.out())) {
+        if (!g_file_copy(source_.get(), target_.get(), copyFlags, cancellable_, ProgressCallback(), this, error_.out())) {
             if (error_.Is(G_IO_ERROR_EXISTS) && !replace_) {
                 writingTarget_ = false;  // not ours
                 return InTheWay();
@@ -341,6 +348,7 @@ private:
     }
 
     const MountedPhone& phone_;
+    const Progress& progress_;
     GCancellable* cancellable_;
     const std::string fileName_;
     const ToneType type_;
@@ -366,7 +374,7 @@ CopyResult PhoneCopy::Copy(const std::string& sourcePath, const std::string& fil
         std::lock_guard<std::mutex> lock(mutex_);
         running_ = cancellable.get();
     }
-    CopyResult result = Attempt(phone_, cancellable.get(), fileName, type, replace).Run(sourcePath);
+    CopyResult result = Attempt(phone_, progress_, cancellable.get(), fileName, type, replace).Run(sourcePath);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         running_ = nullptr;

@@ -30,6 +30,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -62,6 +64,11 @@ public:
     // fileName (one name, no folder: "Song.ogg", "Song (notification).ogg").
     CopyResult Copy(const std::string& sourcePath, const std::string& fileName, ToneType type, bool replace = false);
 
+    // Called on the copying thread as the bytes reach the phone (bytes so far, all of them),
+    // for a progress bar; an MTP phone may report only the end.
+    using Progress = std::function<void(int64_t copied, int64_t total)>;
+    void SetProgress(Progress progress) { progress_ = std::move(progress); }
+
     // Stops the copy that is running, which then fails with a cancelled message and
     // leaves nothing behind. A later Copy() is not affected.
     void Cancel();
@@ -70,6 +77,7 @@ private:
     class Attempt;
 
     MountedPhone phone_;
+    Progress progress_;
     std::mutex mutex_;
     GCancellable* running_ = nullptr;  // the running copy's, while it runs
 };
