@@ -10,7 +10,8 @@
 #   - the manual page usr/share/man/man1/tallowick.1.gz is a compressed manual page that
 #     describes the command line (--ringtone);
 #   - the icon is in the hicolor theme in 16, 32 and 48 pixels (PNG of that size);
-#   - the package depends on the Qt and FFmpeg libraries, the extra encoders and the font.
+#   - the package depends on the Qt and FFmpeg libraries, the extra encoders, the font, and
+#     GIO and QtDBus (phones on the cable, paired phones).
 #   deb_package_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -106,7 +107,8 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libqt6multimedia6' 'libavformat[0-9]+' \
-               'libavcodec[0-9]+' 'libavutil[0-9]+' 'libswresample[0-9]+' 'libavcodec-extra' 'fonts-dejavu-core'; do
+               'libavcodec[0-9]+' 'libavutil[0-9]+' 'libswresample[0-9]+' 'libavcodec-extra' 'fonts-dejavu-core' \
+               'libglib2\.0-0(t64)?' 'libqt6dbus6'; do
   echo "$depends" | tr ',' '\n' | grep -qE "^ *${package}( |$)" || fail "Depends lacks $package"
 done
 
