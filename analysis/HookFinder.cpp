@@ -2,6 +2,7 @@
 
 #include "analysis/BeatGrid.h"
 #include "analysis/CrossingCut.h"
+#include "analysis/ShortPhrase.h"
 
 #include <algorithm>
 #include <iterator>
@@ -61,6 +62,8 @@ constexpr std::int64_t kLeadMostMs = 14, kLeadLeastMs = -1;
 // A bar line's attack is looked for this close to the grid; a rise this steep (dB over
 // two fine steps) is a clear one.
 constexpr double kBarAttackWithin = 0.03, kClearRiseDb = 6;
+// A notification's phrase is looked for in the part a ringtone of this length would take.
+constexpr double kNotificationPartSeconds = 20;
 
 double ToDb(double power)
 {
@@ -541,14 +544,8 @@ std::optional<HookFinder::Placement> HookFinder::Place(double roughStart, double
     return std::nullopt;
 }
 
-std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds) const
+std::pair<double, double> HookFinder::SoundSpan() const
 {
-    std::vector<Suggestion> found;
-    if (blocks_ == 0 || soundEnd_ <= soundFirst_)
-        return found;
-    lengthSeconds = std::min(lengthSeconds, kLongestRingtone);
-    const double seconds = BlockSeconds();
-    // Where the sound begins and ends, to the fine envelope's step.
     const double loudestDb = *std::max_element(blockDb_.begin(), blockDb_.end());
     const double floorDb = std::max(kSilenceDb, loudestDb - kSilenceBelowLoudestDb);
     std::size_t fineFirst = 0, fineEnd = fineEnergy_.size();
@@ -556,8 +553,18 @@ std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds
         ++fineFirst;
     while (fineEnd > fineFirst && ToDb(fineEnergy_[fineEnd - 1]) <= floorDb)
         --fineEnd;
-    const double soundBegin = double(fineFirst * kFineHop) / rate_;
-    const double soundEnd = std::min(duration_, double(fineEnd * kFineHop) / rate_);
+    return {double(fineFirst * kFineHop) / rate_, std::min(duration_, double(fineEnd * kFineHop) / rate_)};
+}
+
+std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds) const
+{
+    std::vector<Suggestion> found;
+    if (blocks_ == 0 || soundEnd_ <= soundFirst_)
+        return found;
+    lengthSeconds = std::min(lengthSeconds, kLongestRingtone);
+    const double seconds = BlockSeconds();
+    const double loudestDb = *std::max_element(blockDb_.begin(), blockDb_.end());
+    const auto [soundBegin, soundEnd] = SoundSpan();
     if (soundEnd - soundBegin <= lengthSeconds) {
         found.push_back({soundBegin, soundEnd, Reason::Loudest, 1, Timing::WholeSong, 0, 0});
         return found;
@@ -636,4 +643,29 @@ std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds
             found.push_back(r.suggestion);
     }
     return found;
+}
+
+std::optional<HookFinder::Notification> HookFinder::SuggestNotification(std::optional<double> lengthSeconds) const
+{
+    if (blocks_ == 0 || soundEnd_ <= soundFirst_)
+        return std::nullopt;
+    if (lengthSeconds)
+        lengthSeconds = std::clamp(*lengthSeconds, ShortPhraseFinder::kShortest, ShortPhraseFinder::kLongest);
+    const auto [soundBegin, soundEnd] = SoundSpan();
+    if (soundEnd - soundBegin <= lengthSeconds.value_or(ShortPhraseFinder::kLongest)) {
+        const double begin = std::floor(soundBegin * 1000) / 1000, end = std::ceil(soundEnd * 1000) / 1000;
+        return Notification{begin, std::min(end, std::floor(duration_ * 1000) / 1000), 0, Reason::Loudest, 1};
+    }
+    // The phrase is looked for in the part a ringtone would take.
+    const std::vector<Suggestion> parts = Suggestions(kNotificationPartSeconds);
+    if (parts.empty())
+        return std::nullopt;
+    const Suggestion& part = parts.front();
+    const std::optional<ShortPhrase> phrase =
+        ShortPhraseFinder(song_, rate_, soundBegin, soundEnd).Find(part.begin, part.end, lengthSeconds);
+    if (!phrase)
+        return std::nullopt;
+    // A phrase of a repeated part is heard at least as often as its part.
+    const int heard = part.reason == Reason::Loudest ? phrase->heard : std::max(phrase->heard, part.heard);
+    return Notification{phrase->begin, phrase->end, phrase->fadeOut, part.reason, heard};
 }

@@ -43,12 +43,16 @@
 //     click, and its length stays exact.
 //  A song without any repetition gets its loudest sustained segments instead.
 //
+// A notification is a short phrase of the best ringtone's part (analysis/ShortPhrase.h):
+// the one heard most often, from an attack to where the sound decays.
+//
 // The costly part (features and structure) runs once in the constructor; Suggestions()
 // for a ringtone length is cheap and may be asked again for another length.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "analysis/SongFeatures.h"
@@ -93,6 +97,19 @@ public:
     // The suggestions for a ringtone of about the given length, best first; none for a song
     // that is silent throughout. A song no longer than the length gets one: all of its sound.
     std::vector<Suggestion> Suggestions(double lengthSeconds) const;
+
+    // A notification tone: the song's most recognisable short phrase, 1 to 5 s.
+    struct Notification {
+        double begin = 0;     // seconds, on a whole millisecond, at an attack's start
+        double end = 0;       // seconds, on a whole millisecond
+        double fadeOut = 0;   // seconds the end fades over; 0 where the sound decays there
+        Reason reason = Reason::Loudest;   // the part the phrase is taken from
+        int heard = 1;        // how many times the phrase (or its part) is heard in the song
+    };
+    // The notification for the song, of the phrase's own length or of the given one (1 to
+    // 5 s); nothing for a song that is silent throughout. A song whose sound lasts no
+    // longer than the notification gets all of its sound.
+    std::optional<Notification> SuggestNotification(std::optional<double> lengthSeconds = std::nullopt) const;
 
     double Duration() const { return duration_; }
     // The bytes of what the finder holds of the song: its features and its structure.
@@ -139,6 +156,8 @@ private:
     bool EndsAtFullStrength(double end) const;
     // Where the song's fade-in ends and its fade-out begins.
     void FindFades();
+    // Where the sound begins and ends, to the fine envelope's step.
+    std::pair<double, double> SoundSpan() const;
 
     void PoolBlocks();
     void FindRepetitions();

@@ -61,7 +61,7 @@ public:
         for (const ListedSong& song : listed_)
             if (song.kind == ListedSong::Kind::Song)
                 songs.push_back(song.path);
-        const std::vector<RingtoneTarget> planned = PlanTargets(songs, settings.outputFolder, settings.format);
+        const std::vector<RingtoneTarget> planned = PlanTargets(songs, settings.outputFolder, settings.format, settings.type);
         for (std::size_t i = 0, song = 0; i < listed_.size(); ++i)
             targets_.push_back(listed_[i].kind == ListedSong::Kind::Song ? planned[song++] : RingtoneTarget{});
         // A dry run writes nothing, not even the encoder tool.
@@ -177,7 +177,7 @@ int RunRingtoneCommand(int argc, char** argv)
              (ended ? "; no ringtone was left half-written." : "; an encoder tool did not end in time."));
     });
     const RingtoneRun run(settings, stop);
-    SongReport report(settings.porcelain, settings.quiet, settings.dryRun, stdout, stderr);
+    SongReport report(settings.porcelain, settings.quiet, settings.dryRun, stdout, stderr, settings.type);
     std::vector<std::optional<SongOutcome>> outcomes(run.Count());
     RingtoneBatch(settings.jobs).Run(
         run.Count(),

@@ -11,11 +11,12 @@
 
 namespace {
 
-enum LongOnly { kFade = 256, kLoud, kFrom, kTo, kReplace, kSkipExisting, kPorcelain, kPick };
+enum LongOnly { kFade = 256, kLoud, kFrom, kTo, kReplace, kSkipExisting, kPorcelain, kPick, kType };
 
 const option kOptions[] = {
     {"format", required_argument, nullptr, 'f'},
     {"length", required_argument, nullptr, 'l'},
+    {"type", required_argument, nullptr, kType},
     {"pick", required_argument, nullptr, kPick},
     {"fade", no_argument, nullptr, kFade},
     {"loud", no_argument, nullptr, kLoud},
@@ -45,6 +46,9 @@ constexpr MediaTime kShortestRingtone = MediaTime::FromSeconds(1);
 constexpr MediaTime kLongestRingtone = MediaTime::FromSeconds(std::int64_t(HookFinder::kLongestRingtone));
 // Short tones (a notification, a message) may have any length up to this in MP3 and Ogg.
 constexpr MediaTime kLongestShortTone = MediaTime::FromSeconds(10);
+// A notification's length, in every format: a phone plays it whole for each message.
+constexpr MediaTime kShortestNotification = MediaTime::FromSeconds(1);
+constexpr MediaTime kLongestNotification = MediaTime::FromSeconds(5);
 
 // The option as the user wrote it, for a message.
 std::string OptionName(int code, const char* word)
@@ -132,6 +136,12 @@ void RingtoneCommandLine::Read(const std::vector<std::string>& arguments)
                 Wrong("'" + value + "' is not a length in seconds");
             }
             break;
+        case kType:
+            if (const auto type = ToneTypeFromWord(value))
+                settings_.type = *type;
+            else
+                Wrong("unknown tone type '" + value + "' (choose ringtone, notification or alarm)");
+            break;
         case kPick:
             if (const auto pick = WholeNumber(value, 1, kMostPicks)) {
                 settings_.pick = *pick;
@@ -209,7 +219,13 @@ void RingtoneCommandLine::Read(const std::vector<std::string>& arguments)
 void RingtoneCommandLine::Check()
 {
     const std::string& format = settings_.format;
-    if (lengthGiven_) {
+    const bool notification = settings_.type == ToneType::Notification;
+    if (lengthGiven_ && notification) {
+        if (settings_.length < kShortestNotification || settings_.length > kLongestNotification)
+            Wrong("a notification is 1 to 5 seconds long");
+        else
+            settings_.notificationLength = settings_.length;
+    } else if (lengthGiven_) {
         const MediaTime length = settings_.length;
         const bool offered = std::any_of(std::begin(kSuggestedLengths), std::end(kSuggestedLengths),
                                          [length](int s) { return length == MediaTime::FromSeconds(s); });
@@ -223,6 +239,8 @@ void RingtoneCommandLine::Check()
         else if (format == "amr" && !offered)
             Wrong("the length of an amr ringtone is 20, 30 or 40 seconds");
     }
+    if (notification && pickGiven_ && !settings_.from)
+        Wrong("--pick is for a ringtone or an alarm: a notification has one suggestion");
     if (settings_.from.has_value() != settings_.to.has_value())
         Wrong("--from and --to go together");
     if (settings_.from) {
@@ -260,8 +278,15 @@ std::string RingtoneCommandLine::HelpText()
            " minutes of a song are analysed.\n"
            "\n"
            "  -f, --format=FORMAT     mp3, amr, m4r (iPhone, the default) or ogg, in any case\n"
+           "      --type=TYPE         ringtone (the default), notification or alarm: a\n"
+           "                          notification is the song's most recognisable short\n"
+           "                          phrase (1 to 5 s, from an attack to where the sound\n"
+           "                          decays, else with a short fade-out), written as\n"
+           "                          '<song> (notification).<format>'; an alarm is the\n"
+           "                          ringtone's part, written as '<song> (alarm).<format>'\n"
            "  -l, --length=SECONDS    20, 30 (the default) or 40; for m4r any length from 1 to\n"
-           "                          40, for mp3 and ogg also short tones of 1 to 10\n"
+           "                          40, for mp3 and ogg also short tones of 1 to 10; for a\n"
+           "                          notification 1 to 5 (default: the phrase's own length)\n"
            "      --pick=N            the N-th suggestion, as S pressed N times in the window\n"
            "      --fade              fade in and out over half a second\n"
            "      --loud              make it loud (-14 LUFS, peaks below -1 dBTP)\n"

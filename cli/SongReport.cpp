@@ -60,8 +60,8 @@ std::string EscapedForLine(const std::string& text)
     return escaped;
 }
 
-SongReport::SongReport(bool porcelain, bool quiet, bool dryRun, std::FILE* output, std::FILE* messages)
-    : porcelain_(porcelain), quiet_(quiet), dryRun_(dryRun), output_(output), messages_(messages)
+SongReport::SongReport(bool porcelain, bool quiet, bool dryRun, std::FILE* output, std::FILE* messages, ToneType type)
+    : porcelain_(porcelain), quiet_(quiet), dryRun_(dryRun), type_(type), output_(output), messages_(messages)
 {
 }
 
@@ -115,8 +115,9 @@ void SongReport::TellCounts()
 {
     if (quiet_)
         return;
-    std::string line = dryRun_ ? Counted(made_, "ringtone to write", "ringtones to write")
-                               : Counted(made_, "ringtone written", "ringtones written");
+    const std::string one = ToneTypeWord(type_), many = one + "s";
+    std::string line = dryRun_ ? Counted(made_, (one + " to write").c_str(), (many + " to write").c_str())
+                               : Counted(made_, (one + " written").c_str(), (many + " written").c_str());
     if (kept_ > 0)
         line += ", " + std::to_string(kept_) + " kept";
     if (skipped_ > 0)

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "ringtone/RingtoneMaker.h"
+#include "ringtone/ToneType.h"
 
 struct SongOutcome {
     enum class Kind {
@@ -39,7 +40,9 @@ std::string EscapedForLine(const std::string& text);
 
 class SongReport {
 public:
-    SongReport(bool porcelain, bool quiet, bool dryRun, std::FILE* output, std::FILE* messages);
+    // The counts name what is made: ringtones, notifications or alarms.
+    SongReport(bool porcelain, bool quiet, bool dryRun, std::FILE* output, std::FILE* messages,
+               ToneType type = ToneType::Ringtone);
 
     void Tell(const SongOutcome& outcome);
     // The last line, with the counts.
@@ -54,6 +57,7 @@ private:
     bool porcelain_;
     bool quiet_;
     bool dryRun_;
+    ToneType type_;
     std::FILE* output_;
     std::FILE* messages_;
     std::size_t made_ = 0;

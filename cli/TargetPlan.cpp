@@ -11,7 +11,6 @@ namespace {
 
 const char* const kToneKinds[] = {"ringtone", "notification", "alarm"};
 const char* const kWrittenFormats[] = {"mp3", "amr", "m4r", "ogg"};
-const char* const kRingtoneSuffix = " (ringtone)";
 
 struct SplitPath {
     std::string folder;   // with its last "/"; empty for a bare name
@@ -64,23 +63,30 @@ private:
     std::map<std::string, std::string> folders_;
 };
 
+// What a target's name takes after the song's: " (ringtone)", " (notification)", " (alarm)".
+std::string KindSuffix(ToneType type)
+{
+    return std::string(" (") + ToneTypeWord(type) + ")";
+}
+
 }  // namespace
 
-RingtoneTarget TargetFor(const std::string& song, const std::string& outputFolder, const std::string& format)
+RingtoneTarget TargetFor(const std::string& song, const std::string& outputFolder, const std::string& format,
+                         ToneType type)
 {
-    const std::string title = WithoutExtension(Split(song).name) + kRingtoneSuffix;
+    const std::string title = WithoutExtension(Split(song).name) + KindSuffix(type);
     return {TargetFolder(song, outputFolder) + title + "." + format, title};
 }
 
 std::vector<RingtoneTarget> PlanTargets(const std::vector<std::string>& songs, const std::string& outputFolder,
-                                        const std::string& format)
+                                        const std::string& format, ToneType type)
 {
     TargetKeys keys;
     std::vector<RingtoneTarget> targets;
     std::vector<std::string> plainKeys;
     std::map<std::string, int> sharing;
     for (const std::string& song : songs) {
-        targets.push_back(TargetFor(song, outputFolder, format));
+        targets.push_back(TargetFor(song, outputFolder, format, type));
         plainKeys.push_back(keys.KeyOf(TargetFolder(song, outputFolder), Split(targets.back().path).name));
         ++sharing[plainKeys.back()];
     }
@@ -101,9 +107,9 @@ std::vector<RingtoneTarget> PlanTargets(const std::vector<std::string>& songs, c
     for (const std::size_t i : shared) {
         const std::string folder = TargetFolder(songs[i], outputFolder);
         const std::string name = Split(songs[i]).name;
-        std::string title = name + kRingtoneSuffix;
+        std::string title = name + KindSuffix(type);
         for (int number = 2; taken.count(keys.KeyOf(folder, title + "." + format)); ++number)
-            title = name + " (" + std::to_string(number) + ")" + kRingtoneSuffix;
+            title = name + " (" + std::to_string(number) + ")" + KindSuffix(type);
         taken.insert(keys.KeyOf(folder, title + "." + format));
         targets[i] = {folder + title + "." + format, title};
     }

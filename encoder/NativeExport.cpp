@@ -76,6 +76,8 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
         loud = LoudGoalFor(request, plan.goalLufs, selectionLufs, selectionPeakDb);
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;
+    const std::int64_t fadeOutSamples =
+        request.fadeOutMs ? std::int64_t(*request.fadeOutMs) * settings.sampleRate / 1000 : fadeSamples;
 
     const auto encodeRound = [&](RoundLevel& round) {
         auto target = std::make_unique<TargetFile>(request.target);
@@ -90,7 +92,7 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
         if (NeedsLimiter(round, selectionPeakDb))
             limiter = std::make_unique<PeakLimiter>(settings.sampleRate, settings.channels, round.gain, *round.limitDb,
                                                             round.lowerings);
-        ShapedFeed feed(*encoder, LevelShape(round.gain, fadeSamples), settings.channels, limiter.get());
+        ShapedFeed feed(*encoder, LevelShape(round.gain, fadeSamples, fadeOutSamples), settings.channels, limiter.get());
         // Decoding runs beside the encoder, which takes most of the time.
         const std::int64_t taken = ReadAhead(
             settings.channels,

@@ -11,7 +11,8 @@
 // -ar and -ac ask.
 //
 // Times may be given to the millisecond ("HH:MM:SS.mmm"); the cut starts and ends on the
-// samples nearest them. "-fade MS" fades each end in and out over MS milliseconds; "-loudness LUFS" first
+// samples nearest them. "-fade MS" fades each end in and out over MS milliseconds, "-fadeout MS" the end alone
+// (or, with -fade, the end over its own length); "-loudness LUFS" first
 // measures the selection and then encodes it with the gain that makes it that loud (never
 // below 0 dB), its peaks held at -2 dBTP by a look-ahead true-peak limiter
 // (encoder/shaping/PeakLimiter.h). A loud target, any M4R or Ogg target, and one given
@@ -124,6 +125,8 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
         readBefore = true;
     }
     const std::int64_t fadeSamples = std::int64_t(request.fadeMs.value_or(0)) * settings.sampleRate / 1000;
+    const std::int64_t fadeOutSamples =
+        request.fadeOutMs ? std::int64_t(*request.fadeOutMs) * settings.sampleRate / 1000 : fadeSamples;
 
     const auto encodeRound = [&](av::RoundLevel& round) {
         if (readBefore)
@@ -134,7 +137,7 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
         if (av::NeedsLimiter(round, selectionPeakDb))
             limiter = std::make_unique<av::PeakLimiter>(settings.sampleRate, settings.channels, round.gain, *round.limitDb,
                                                             round.lowerings);
-        av::SegmentEncoder encoder(settings, *target, av::LevelShape(round.gain, fadeSamples), limiter.get());
+        av::SegmentEncoder encoder(settings, *target, av::LevelShape(round.gain, fadeSamples, fadeOutSamples), limiter.get());
         const std::int64_t taken = source.ReadSelection(selection, [&](const AVFrame& block, int offset, int count) {
             encoder.Write(block, offset, count);
             progress.Advance(count);

@@ -52,6 +52,8 @@ std::vector<Word> OptionWords(const ExportOptions& options, const ExportTags& ta
     std::vector<Word> words;
     if (options.fadeInOut)
         words.insert(words.end(), {{"-fade", "-fade"}, {"500", "500"}});
+    else if (options.fadeOutMs > 0)
+        words.insert(words.end(), {{"-fadeout", "-fadeout"}, {std::to_string(options.fadeOutMs), std::to_string(options.fadeOutMs)}});
     if (options.makeLoud)
         words.insert(words.end(), {{"-loudness", "-loudness"}, {"-14", "-14"}});
     if (options.keepBelowFullScale)

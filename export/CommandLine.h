@@ -27,6 +27,9 @@ struct ExportOptions {
     // and Ogg keep of themselves, asked for MP3 and AMR by the ringtone command only, as
     // the window's described command lines stay as they are.
     bool keepBelowFullScale = false;
+    // The end alone fades over this many milliseconds (0: not), where fadeInOut does not
+    // fade it already: a notification that would otherwise stop mid-note.
+    int fadeOutMs = 0;
 };
 
 // The names a phone lists a ringtone by, each UTF-8 text; an empty one is not passed.

@@ -150,6 +150,7 @@ RingtoneOutcome RingtoneMaker::Write(const std::string& song, const Song& read, 
     // of the name that are not UTF-8 are given as U+FFFD, as a tag must be UTF-8.
     // Its MP3 and AMR keep below full scale as its M4R and Ogg do of themselves.
     ExportOptions sound = recipe_.sound;
+    sound.fadeOutMs = int(cut.fadeOut.milliseconds);
     sound.keepBelowFullScale = HasExtension(target.path, ".mp3") || HasExtension(target.path, ".amr");
     const std::string hidden = std::filesystem::absolute(HiddenNameBeside(target.path)).string();
     const ExportRequest request{std::filesystem::absolute(song).string(), hidden, times.start, times.length,
@@ -194,6 +195,18 @@ RingtoneCut RingtoneMaker::Suggested(const std::string& song, MediaTime songEnd)
         throw RingtoneFailure("the song could not be decoded to the end");
     features.Finish();
     const HookFinder finder(std::move(features));
+    CutPointFinder cutPoints([&song] { return song; }, [&finder] { return &finder; });
+    if (recipe_.type == ToneType::Notification) {
+        const std::optional<double> length =
+            recipe_.notificationLength
+                ? std::optional<double>(double(recipe_.notificationLength->milliseconds) / MediaTime::kPerSecond)
+                : std::nullopt;
+        const std::optional<HookFinder::Notification> notification = finder.SuggestNotification(length);
+        if (!notification)
+            throw RingtoneFailure("no notification can be suggested for this file");
+        const PlacedNotification placed = PlaceNotification(*notification, songEnd, &cutPoints);
+        return {placed.cut.begin, placed.cut.end, NotificationReasonText(*notification).toStdString(), placed.fadeOut};
+    }
     const double seconds = double(recipe_.length.milliseconds) / MediaTime::kPerSecond;
     const std::vector<HookFinder::Suggestion> suggestions = finder.Suggestions(seconds);
     if (suggestions.empty())
@@ -201,9 +214,8 @@ RingtoneCut RingtoneMaker::Suggested(const std::string& song, MediaTime songEnd)
     // As S pressed again and again: each press the next suggestion, after the last the
     // first again.
     const HookFinder::Suggestion& picked = suggestions[std::size_t(std::max(1, recipe_.pick) - 1) % suggestions.size()];
-    CutPointFinder cutPoints([&song] { return song; }, [&finder] { return &finder; });
     const SuggestedCut placed = PlaceSuggestion(picked, songEnd, &cutPoints);
-    return {placed.begin, placed.end, SuggestionReasonText(picked).toStdString()};
+    return {placed.begin, placed.end, SuggestionReasonText(picked).toStdString(), {}};
 }
 
 RingtoneCut RingtoneMaker::Fixed(MediaTime songEnd) const
@@ -211,5 +223,5 @@ RingtoneCut RingtoneMaker::Fixed(MediaTime songEnd) const
     if (*recipe_.to > songEnd)
         throw RingtoneFailure("--to " + ClockText(*recipe_.to) + " lies beyond the song's end (" + ClockText(songEnd) +
                               ")");
-    return {*recipe_.from, *recipe_.to, {}};
+    return {*recipe_.from, *recipe_.to, {}, {}};
 }

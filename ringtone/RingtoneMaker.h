@@ -15,6 +15,7 @@
 #include "base/MediaTime.h"
 #include "export/CommandLine.h"
 #include "ringtone/SuggestedCut.h"
+#include "ringtone/ToneType.h"
 #include "ringtone/WorkFolder.h"
 
 class MakingStop;
@@ -26,6 +27,11 @@ struct RingtoneRecipe {
     int pick = 1;                           // the suggestion that S pressed this often gives
     ExportOptions sound;                    // fades and loudness, as the Save button's menu
     std::optional<MediaTime> from, to;      // a fixed segment instead of the suggestion
+    // A notification is the song's most recognisable short phrase (HookFinder's
+    // SuggestNotification) instead of the ringtone's suggestion, of its own length or of
+    // notificationLength where one is given; a ringtone and an alarm are alike.
+    ToneType type = ToneType::Ringtone;
+    std::optional<MediaTime> notificationLength;
 };
 
 // Where a ringtone goes, and the title its tags give it.
@@ -40,6 +46,7 @@ struct RingtoneCut {
     MediaTime begin;
     MediaTime end;
     std::string why;
+    MediaTime fadeOut{};   // the end fades over this long (a notification that does not decay there)
 };
 
 // Why a song gets no ringtone, in one line: "not an audio file that Tallowick can read

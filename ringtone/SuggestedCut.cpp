@@ -50,20 +50,57 @@ QString WithTimingText(const QString& reason, const HookFinder::Suggestion& sugg
     return reason;
 }
 
-}  // namespace
-
-SuggestedCut PlaceSuggestion(const HookFinder::Suggestion& suggestion, MediaTime songEnd, CutPointFinder* cutPoints)
+// A cut from begin to end seconds, settled at zero crossings of the song's own wave.
+SuggestedCut PlaceCut(double beginSeconds, double endSeconds, MediaTime songEnd, CutPointFinder* cutPoints)
 {
-    const MediaTime length{std::llround((suggestion.end - suggestion.begin) * MediaTime::kPerSecond)};
-    MediaTime begin{std::clamp<int64_t>(std::llround(suggestion.begin * MediaTime::kPerSecond), 0,
-                                        songEnd.milliseconds)};
+    const MediaTime length{std::llround((endSeconds - beginSeconds) * MediaTime::kPerSecond)};
+    MediaTime begin{std::clamp<int64_t>(std::llround(beginSeconds * MediaTime::kPerSecond), 0, songEnd.milliseconds)};
     if (cutPoints)
         begin = cutPoints->QuietBeginOfCut(begin, length, kCrossingReach);
     const MediaTime end = std::min(begin + length, songEnd);
     return {begin, std::max(end, begin)};
 }
 
+// The part a notification's phrase was taken from.
+QString NotificationPartText(const HookFinder::Notification& notification)
+{
+    switch (notification.reason) {
+    case HookFinder::Reason::Chorus:
+        return QCoreApplication::translate("SuggestedCut", "a short phrase of the chorus, heard %n times", nullptr,
+                                           notification.heard);
+    case HookFinder::Reason::RepeatedPart:
+        return QCoreApplication::translate("SuggestedCut", "a short phrase of a repeated part, heard %n times",
+                                           nullptr, notification.heard);
+    case HookFinder::Reason::Loudest:
+        break;
+    }
+    return QCoreApplication::translate("SuggestedCut", "a short phrase of the loudest part");
+}
+
+}  // namespace
+
+SuggestedCut PlaceSuggestion(const HookFinder::Suggestion& suggestion, MediaTime songEnd, CutPointFinder* cutPoints)
+{
+    return PlaceCut(suggestion.begin, suggestion.end, songEnd, cutPoints);
+}
+
 QString SuggestionReasonText(const HookFinder::Suggestion& suggestion)
 {
     return WithTimingText(ReasonText(suggestion), suggestion);
+}
+
+PlacedNotification PlaceNotification(const HookFinder::Notification& notification, MediaTime songEnd,
+                                     CutPointFinder* cutPoints)
+{
+    return {PlaceCut(notification.begin, notification.end, songEnd, cutPoints),
+            MediaTime{std::llround(notification.fadeOut * MediaTime::kPerSecond)}};
+}
+
+QString NotificationReasonText(const HookFinder::Notification& notification)
+{
+    const QString part = NotificationPartText(notification);
+    if (notification.fadeOut <= 0)
+        return part;
+    //: %1 is why the phrase was chosen ("a short phrase of the chorus, heard 3 times"); its end fades out
+    return QCoreApplication::translate("SuggestedCut", "%1, with a short fade-out").arg(part);
 }

@@ -29,3 +29,16 @@ SuggestedCut PlaceSuggestion(const HookFinder::Suggestion& suggestion, MediaTime
 // Why it was chosen, as the status bar tells it: "the chorus, heard 3 times, 16 bars at
 // 128 BPM", "..., in free time".
 QString SuggestionReasonText(const HookFinder::Suggestion& suggestion);
+
+// The notification suggestion placed the same way: its length exactly the suggested one,
+// its begin settled just ahead of its attack where both ends lie nearest zero.
+struct PlacedNotification {
+    SuggestedCut cut;
+    MediaTime fadeOut;   // where the sound does not decay at its end, it fades over this long
+};
+PlacedNotification PlaceNotification(const HookFinder::Notification& notification, MediaTime songEnd,
+                                     CutPointFinder* cutPoints);
+
+// Why the notification was chosen, as the status bar tells it: "a short phrase of the
+// chorus, heard 3 times", "..., with a short fade-out".
+QString NotificationReasonText(const HookFinder::Notification& notification);

@@ -395,6 +395,29 @@ und speichert sie als MP3 oder AMR.</translation>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
         <translation>%1, ohne festen Takt</translation>
     </message>
+    <message numerus="yes">
+        <source>a short phrase of the chorus, heard %n times</source>
+        <translation>
+            <numerusform>eine kurze Phrase des Refrains, %n-mal zu hören</numerusform>
+            <numerusform>eine kurze Phrase des Refrains, %n-mal zu hören</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a short phrase of a repeated part, heard %n times</source>
+        <translation>
+            <numerusform>eine kurze Phrase eines wiederholten Teils, %n-mal zu hören</numerusform>
+            <numerusform>eine kurze Phrase eines wiederholten Teils, %n-mal zu hören</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a short phrase of the loudest part</source>
+        <translation>eine kurze Phrase des lautesten Teils</translation>
+    </message>
+    <message>
+        <source>%1, with a short fade-out</source>
+        <extracomment>%1 is why the phrase was chosen (&quot;a short phrase of the chorus, heard 3 times&quot;); its end fades out</extracomment>
+        <translation>%1, mit kurzem Ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

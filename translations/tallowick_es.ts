@@ -395,6 +395,29 @@ y los guarda como MP3 o AMR.</translation>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
         <translation>%1, sin compás fijo</translation>
     </message>
+    <message numerus="yes">
+        <source>a short phrase of the chorus, heard %n times</source>
+        <translation>
+            <numerusform>una frase corta del estribillo, que se oye %n vez</numerusform>
+            <numerusform>una frase corta del estribillo, que se oye %n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a short phrase of a repeated part, heard %n times</source>
+        <translation>
+            <numerusform>una frase corta de una parte repetida, que se oye %n vez</numerusform>
+            <numerusform>una frase corta de una parte repetida, que se oye %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a short phrase of the loudest part</source>
+        <translation>una frase corta de la parte más fuerte</translation>
+    </message>
+    <message>
+        <source>%1, with a short fade-out</source>
+        <extracomment>%1 is why the phrase was chosen (&quot;a short phrase of the chorus, heard 3 times&quot;); its end fades out</extracomment>
+        <translation>%1, con un breve fundido de salida</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

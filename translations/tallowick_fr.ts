@@ -395,6 +395,29 @@ et les enregistre en MP3 ou AMR.</translation>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
         <translation>%1, sans tempo fixe</translation>
     </message>
+    <message numerus="yes">
+        <source>a short phrase of the chorus, heard %n times</source>
+        <translation>
+            <numerusform>une courte phrase du refrain, entendue %n fois</numerusform>
+            <numerusform>une courte phrase du refrain, entendue %n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a short phrase of a repeated part, heard %n times</source>
+        <translation>
+            <numerusform>une courte phrase d’un passage répété, entendue %n fois</numerusform>
+            <numerusform>une courte phrase d’un passage répété, entendue %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a short phrase of the loudest part</source>
+        <translation>une courte phrase du passage le plus fort</translation>
+    </message>
+    <message>
+        <source>%1, with a short fade-out</source>
+        <extracomment>%1 is why the phrase was chosen (&quot;a short phrase of the chorus, heard 3 times&quot;); its end fades out</extracomment>
+        <translation>%1, avec un court fondu de sortie</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -395,6 +395,29 @@ e le salva come MP3 o AMR.</translation>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
         <translation>%1, senza tempo fisso</translation>
     </message>
+    <message numerus="yes">
+        <source>a short phrase of the chorus, heard %n times</source>
+        <translation>
+            <numerusform>una breve frase del ritornello, che si sente %n volta</numerusform>
+            <numerusform>una breve frase del ritornello, che si sente %n volte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a short phrase of a repeated part, heard %n times</source>
+        <translation>
+            <numerusform>una breve frase di una parte ripetuta, che si sente %n volta</numerusform>
+            <numerusform>una breve frase di una parte ripetuta, che si sente %n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a short phrase of the loudest part</source>
+        <translation>una breve frase della parte più forte</translation>
+    </message>
+    <message>
+        <source>%1, with a short fade-out</source>
+        <extracomment>%1 is why the phrase was chosen (&quot;a short phrase of the chorus, heard 3 times&quot;); its end fades out</extracomment>
+        <translation>%1, con una breve dissolvenza in chiusura</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -398,6 +398,31 @@ i zapisuje je jako MP3 lub AMR.</translation>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
         <translation>%1, bez stałego rytmu</translation>
     </message>
+    <message numerus="yes">
+        <source>a short phrase of the chorus, heard %n times</source>
+        <translation>
+            <numerusform>krótka fraza refrenu, słyszana %n raz</numerusform>
+            <numerusform>krótka fraza refrenu, słyszana %n razy</numerusform>
+            <numerusform>krótka fraza refrenu, słyszana %n razy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a short phrase of a repeated part, heard %n times</source>
+        <translation>
+            <numerusform>krótka fraza powtarzanej części, słyszana %n raz</numerusform>
+            <numerusform>krótka fraza powtarzanej części, słyszana %n razy</numerusform>
+            <numerusform>krótka fraza powtarzanej części, słyszana %n razy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a short phrase of the loudest part</source>
+        <translation>krótka fraza najgłośniejszego fragmentu</translation>
+    </message>
+    <message>
+        <source>%1, with a short fade-out</source>
+        <extracomment>%1 is why the phrase was chosen (&quot;a short phrase of the chorus, heard 3 times&quot;); its end fades out</extracomment>
+        <translation>%1, z krótkim wyciszeniem</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

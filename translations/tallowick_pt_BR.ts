@@ -395,6 +395,29 @@ e os salva como MP3 ou AMR.</translation>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
         <translation>%1, sem andamento fixo</translation>
     </message>
+    <message numerus="yes">
+        <source>a short phrase of the chorus, heard %n times</source>
+        <translation>
+            <numerusform>uma frase curta do refrão, ouvida %n vez</numerusform>
+            <numerusform>uma frase curta do refrão, ouvida %n vezes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a short phrase of a repeated part, heard %n times</source>
+        <translation>
+            <numerusform>uma frase curta de uma parte repetida, ouvida %n vez</numerusform>
+            <numerusform>uma frase curta de uma parte repetida, ouvida %n vezes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a short phrase of the loudest part</source>
+        <translation>uma frase curta da parte mais alta</translation>
+    </message>
+    <message>
+        <source>%1, with a short fade-out</source>
+        <extracomment>%1 is why the phrase was chosen (&quot;a short phrase of the chorus, heard 3 times&quot;); its end fades out</extracomment>
+        <translation>%1, com um breve desvanecimento no final</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

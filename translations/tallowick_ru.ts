@@ -398,6 +398,31 @@ and saves them as MP3 or AMR.</source>
         <extracomment>%1 is why the part was chosen (&quot;the chorus, heard 3 times&quot;); the music has no steady beat</extracomment>
         <translation>%1, без постоянного ритма</translation>
     </message>
+    <message numerus="yes">
+        <source>a short phrase of the chorus, heard %n times</source>
+        <translation>
+            <numerusform>короткая фраза припева, звучит %n раз</numerusform>
+            <numerusform>короткая фраза припева, звучит %n раза</numerusform>
+            <numerusform>короткая фраза припева, звучит %n раз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a short phrase of a repeated part, heard %n times</source>
+        <translation>
+            <numerusform>короткая фраза повторяющейся части, звучит %n раз</numerusform>
+            <numerusform>короткая фраза повторяющейся части, звучит %n раза</numerusform>
+            <numerusform>короткая фраза повторяющейся части, звучит %n раз</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a short phrase of the loudest part</source>
+        <translation>короткая фраза самой громкой части</translation>
+    </message>
+    <message>
+        <source>%1, with a short fade-out</source>
+        <extracomment>%1 is why the phrase was chosen (&quot;a short phrase of the chorus, heard 3 times&quot;); its end fades out</extracomment>
+        <translation>%1, с коротким затуханием</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

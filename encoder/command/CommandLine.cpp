@@ -12,7 +12,8 @@ namespace av {
 
 const char* const kUsage =
     "Usage: av -i SOURCE [-ss HH:MM:SS] [-t HH:MM:SS] [-f mp3|amr|ipod|ogg|wav] "
-    "[-acodec mp3|amr_nb|aac|libvorbis|pcm_s16le] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ] [-fade MS] [-loudness LUFS] "
+    "[-acodec mp3|amr_nb|aac|libvorbis|pcm_s16le] [-ab KBIT/S] [-ac CHANNELS] [-ar HZ] [-fade MS] [-fadeout MS] "
+    "[-loudness LUFS] "
     "[-ceiling DBTP] [-metadata title=TEXT] [-metadata artist=TEXT] TARGET";
 
 namespace {
@@ -178,7 +179,7 @@ Request ParseCommandLine(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < optionsEnd; i += 2) {
         const std::string& option = args[i];
         static const std::set<std::string> known = {"-i",  "-ss", "-t",    "-f",        "-acodec",  "-ab",
-                                                    "-ac", "-ar", "-fade", "-loudness", "-ceiling",
+                                                    "-ac", "-ar", "-fade", "-fadeout", "-loudness", "-ceiling",
                                                     "-metadata"};
         if (!known.count(option)) {
             if (!option.empty() && option[0] == '-')
@@ -227,6 +228,10 @@ Request ParseCommandLine(const std::vector<std::string>& args)
             request.fadeMs = ReadPositiveInteger(value, kMaxFadeMs);
             if (!request.fadeMs)
                 throw ToolError("Bad fade " + Quoted(value) + " for -fade: expected milliseconds, such as 500");
+        } else if (option == "-fadeout") {
+            request.fadeOutMs = ReadPositiveInteger(value, kMaxFadeMs);
+            if (!request.fadeOutMs)
+                throw ToolError("Bad fade " + Quoted(value) + " for -fadeout: expected milliseconds, such as 200");
         } else if (option == "-loudness") {
             request.loudnessLufs = ReadLoudness(value);
             if (!request.loudnessLufs)

@@ -52,6 +52,7 @@ struct Request {
     std::optional<int> channels;                  // none: as the source, where the codec allows
     std::optional<int> sampleRate;                // none: as the source, where the codec allows
     std::optional<int> fadeMs;                    // none: no fades; else each end fades over this long
+    std::optional<int> fadeOutMs;                 // none: the end as -fade has it; else it fades over this long
     std::optional<double> loudnessLufs;           // none: levels kept; else the selection made this loud
     std::optional<double> peakCeilingDb;          // none: the output's own ceiling, if any
     Tags tags;                                    // none: the target carries no tags

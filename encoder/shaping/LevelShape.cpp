@@ -27,28 +27,32 @@ void ShapePlane(Sample* samples, int count, int step, const Shape& factorOf)
 
 }  // namespace
 
-LevelShape::LevelShape(double gain, std::int64_t fadeSamples) : gain_(gain), fadeSamples_(std::max<std::int64_t>(fadeSamples, 0))
+LevelShape::LevelShape(double gain, std::int64_t fadeSamples) : LevelShape(gain, fadeSamples, fadeSamples)
+{
+}
+
+LevelShape::LevelShape(double gain, std::int64_t fadeInSamples, std::int64_t fadeOutSamples)
+    : gain_(gain), fadeInSamples_(std::max<std::int64_t>(fadeInSamples, 0)),
+      fadeOutSamples_(std::max<std::int64_t>(fadeOutSamples, 0))
 {
 }
 
 double LevelShape::FactorAt(std::int64_t index, std::int64_t length) const
 {
     double factor = gain_;
-    if (fadeSamples_ > 0) {
-        if (index < fadeSamples_)
-            factor *= RaisedCosine(double(index) / double(fadeSamples_));
-        if (length != kLengthUnknown) {
-            const std::int64_t fromEnd = length - 1 - index;
-            if (fromEnd < fadeSamples_)
-                factor *= RaisedCosine(double(std::max<std::int64_t>(fromEnd, 0)) / double(fadeSamples_));
-        }
+    if (index < fadeInSamples_)
+        factor *= RaisedCosine(double(index) / double(fadeInSamples_));
+    if (fadeOutSamples_ > 0 && length != kLengthUnknown) {
+        const std::int64_t fromEnd = length - 1 - index;
+        if (fromEnd < fadeOutSamples_)
+            factor *= RaisedCosine(double(std::max<std::int64_t>(fromEnd, 0)) / double(fadeOutSamples_));
     }
     return factor;
 }
 
 void LevelShape::Apply(float* interleaved, int channels, int count, std::int64_t first, std::int64_t length) const
 {
-    if (gain_ == 1.0 && fadeSamples_ == 0)
+    if (gain_ == 1.0 && fadeInSamples_ == 0 && fadeOutSamples_ == 0)
         return;
     for (int channel = 0; channel < channels; ++channel)
         ShapePlane(interleaved + channel, count, channels, [&](int i) { return FactorAt(first + i, length); });
@@ -56,7 +60,7 @@ void LevelShape::Apply(float* interleaved, int channels, int count, std::int64_t
 
 void LevelShape::Apply(AVFrame& block, int count, std::int64_t first, std::int64_t length) const
 {
-    if (gain_ == 1.0 && fadeSamples_ == 0)
+    if (gain_ == 1.0 && fadeInSamples_ == 0 && fadeOutSamples_ == 0)
         return;
     const auto format = AVSampleFormat(block.format);
     const bool planar = av_sample_fmt_is_planar(format);

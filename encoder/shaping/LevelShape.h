@@ -16,11 +16,14 @@ public:
     LevelShape() = default;
     // gain is a factor (1: unchanged); each end fades over fadeSamples (0: no fades).
     LevelShape(double gain, std::int64_t fadeSamples);
+    // The start fades in over fadeInSamples, the end out over fadeOutSamples (0: none).
+    LevelShape(double gain, std::int64_t fadeInSamples, std::int64_t fadeOutSamples);
 
-    std::int64_t fadeSamples() const { return fadeSamples_; }
+    // The samples at the end that the fade-out shapes: they wait until the end is known.
+    std::int64_t endFadeSamples() const { return fadeOutSamples_; }
 
     // The factor for output sample index of an output of length samples (or
-    // kLengthUnknown while index lies at least fadeSamples before the end).
+    // kLengthUnknown while index lies at least endFadeSamples() before the end).
     double FactorAt(std::int64_t index, std::int64_t length) const;
 
     // Shapes the first count samples of every channel of block, whose first sample is
@@ -31,7 +34,8 @@ public:
 
 private:
     double gain_ = 1.0;
-    std::int64_t fadeSamples_ = 0;
+    std::int64_t fadeInSamples_ = 0;
+    std::int64_t fadeOutSamples_ = 0;
 };
 
 }  // namespace av

@@ -20,7 +20,7 @@ void ShapedFeed::Write(const float* interleaved, int frames)
 void ShapedFeed::Hold(const float* interleaved, int frames)
 {
     pending_.insert(pending_.end(), interleaved, interleaved + std::size_t(frames) * std::size_t(channels_));
-    const std::size_t held = std::size_t(shape_.fadeSamples());
+    const std::size_t held = std::size_t(shape_.endFadeSamples());
     const std::size_t buffered = pending_.size() / std::size_t(channels_);
     if (buffered > held)
         Pass(buffered - held, LevelShape::kLengthUnknown);

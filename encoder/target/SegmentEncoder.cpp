@@ -320,7 +320,7 @@ void SegmentEncoder::EncodeFromFifo(bool finalBlock)
         (encoder_->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME) || settings_.codec == Codec::Pcm16;
     // The last fade's samples stay in the FIFO until the end is known, so that the fade
     // ends on the output's last sample.
-    const std::int64_t heldBack = finalBlock ? 0 : shape_.fadeSamples();
+    const std::int64_t heldBack = finalBlock ? 0 : shape_.endFadeSamples();
     const bool exactLength =
         settings_.codec == Codec::Aac || settings_.codec == Codec::Vorbis || settings_.codec == Codec::Pcm16;
     for (;;) {

@@ -1,6 +1,6 @@
-// The ringtone command's parts that need no song: reading its command line, naming the
-// ringtones, listing the songs of files and folders, the lines it tells, and working
-// through the songs a fixed number at a time.
+// The ringtone command's parts that need no song: reading its command line (with the tone
+// type), naming the ringtones, notifications and alarms, listing the songs of files and
+// folders, the lines it tells, and working through the songs a fixed number at a time.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -160,6 +160,70 @@ TEST(RingtoneCommandLine, AWrongCommandLineSaysWhy)
     EXPECT_EQ(Read({"-f", "ogg", "--from", "1:00", "--to", "1:41", "a.mp3"}).action(), Action::Run);
 }
 
+TEST(RingtoneCommandLine, TheToneTypeSetsTheNotificationsLengthsAndKeepsTheRingtones)
+{
+    EXPECT_EQ(Read({"a.mp3"}).settings().type, ToneType::Ringtone);
+    const struct {
+        std::vector<std::string> arguments;
+        ToneType type;
+        MediaTime length;                          // the ringtone's, as without a type
+        std::optional<MediaTime> notificationLength;
+    } taken[] = {
+        {{"--type", "ringtone", "a.mp3"}, ToneType::Ringtone, MediaTime::FromSeconds(30), std::nullopt},
+        {{"--type=Notification", "a.mp3"}, ToneType::Notification, MediaTime::FromSeconds(30), std::nullopt},
+        {{"--type", "notification", "-l", "2.5", "-f", "amr", "a.mp3"}, ToneType::Notification, MediaTime{2500},
+         MediaTime{2500}},
+        {{"--type", "notification", "-l", "5", "-f", "mp3", "a.mp3"}, ToneType::Notification,
+         MediaTime::FromSeconds(5), MediaTime::FromSeconds(5)},
+        {{"--type", "ALARM", "-l", "25.5", "a.mp3"}, ToneType::Alarm, MediaTime{25500}, std::nullopt},
+    };
+    for (const auto& c : taken) {
+        const RingtoneCommandLine line = Read(c.arguments);
+        ASSERT_EQ(line.action(), Action::Run) << c.arguments[1] << ": " << line.error();
+        EXPECT_EQ(line.settings().type, c.type) << c.arguments[1];
+        EXPECT_EQ(line.settings().length, c.length) << c.arguments[1];
+        EXPECT_EQ(line.settings().notificationLength, c.notificationLength) << c.arguments[1];
+    }
+    const struct {
+        std::vector<std::string> arguments;
+        const char* why;
+    } refused[] = {
+        {{"--type", "foo", "a.mp3"}, "unknown tone type 'foo' (choose ringtone, notification or alarm)"},
+        {{"--type"}, "option --type needs a value"},
+        {{"--type", "notification", "-l", "30", "a.mp3"}, "a notification is 1 to 5 seconds long"},
+        {{"--type", "notification", "-l", "5.001", "a.mp3"}, "a notification is 1 to 5 seconds long"},
+        {{"--type", "notification", "-l", "0.5", "a.mp3"}, "a notification is 1 to 5 seconds long"},
+        {{"--type", "notification", "--pick", "2", "a.mp3"},
+         "--pick is for a ringtone or an alarm: a notification has one suggestion"},
+        // An alarm is cut as a ringtone, by a ringtone's rules.
+        {{"--type", "alarm", "-l", "41", "a.mp3"}, "an iPhone ringtone can be at most 40 seconds long"},
+        {{"--type", "alarm", "-f", "amr", "-l", "5", "a.mp3"}, "the length of an amr ringtone is 20, 30 or 40 seconds"},
+    };
+    for (const auto& wrong : refused) {
+        const RingtoneCommandLine line = Read(wrong.arguments);
+        EXPECT_EQ(line.action(), Action::Wrong) << wrong.why;
+        EXPECT_EQ(line.error(), wrong.why);
+    }
+}
+
+TEST(TargetPlan, NotificationsAndAlarmsAreNamedAfterTheirKindByTheRingtonesRules)
+{
+    EXPECT_EQ(TargetFor("music/song.mp3", "", "ogg", ToneType::Notification).path, "music/song (notification).ogg");
+    EXPECT_EQ(TargetFor("music/song.mp3", "", "ogg", ToneType::Notification).title, "song (notification)");
+    EXPECT_EQ(TargetFor("song.flac", "out", "m4r", ToneType::Alarm).path, "out/song (alarm).m4r");
+    EXPECT_EQ(TargetFor("song.flac", "out", "m4r", ToneType::Ringtone).path, "out/song (ringtone).m4r");
+    // Two songs that would share a name take their extensions, as ringtones do.
+    fixtures::ScratchDir dir;
+    const std::vector<RingtoneTarget> targets =
+        PlanTargets({dir.file("song.ogg"), dir.file("song.mp3")}, "", "mp3", ToneType::Notification);
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0].path, dir.file("song.ogg (notification).mp3"));
+    EXPECT_EQ(targets[1].path, dir.file("song.mp3 (notification).mp3"));
+    // A later run knows them as Tallowick's own.
+    EXPECT_EQ(ToneKindOfName(targets[0].path), "notification");
+    EXPECT_EQ(ToneKindOfName(TargetFor("a.wav", "", "amr", ToneType::Alarm).path), "alarm");
+}
+
 TEST(TargetPlan, TheRingtoneIsNamedAfterTheSongBesideItOrInTheChosenFolder)
 {
     const struct {
@@ -302,6 +366,34 @@ TEST(SongReport, LinesAreEscapedAndTheExitStatusTellsTheWorst)
     EXPECT_EQ(text(output), "written\ta\\tb.mp3\t00:00:01.500\t00:00:21.500\tthe loudest part\ta\\tb (ringtone).m4r\n"
                             "failed\tbad.mp3\t\t\tthe file is empty\tbad (ringtone).m4r\n");
     EXPECT_EQ(text(messages), "bad.mp3: the file is empty\n1 ringtone written, 1 song failed.\n");
+}
+
+TEST(SongReport, TheCountsNameTheKindOfTone)
+{
+    using Kind = SongOutcome::Kind;
+    const struct {
+        ToneType type;
+        bool dryRun;
+        const char* counts;
+    } cases[] = {
+        {ToneType::Notification, false, "2 notifications written, 0 songs failed.\n"},
+        {ToneType::Alarm, true, "2 alarms to write, 0 songs failed; nothing written (--dry-run).\n"},
+    };
+    for (const auto& c : cases) {
+        std::FILE* output = std::tmpfile();
+        std::FILE* messages = std::tmpfile();
+        SongReport report(false, false, c.dryRun, output, messages, c.type);
+        for (int i = 0; i < 2; ++i)
+            report.Tell({c.dryRun ? Kind::Planned : Kind::Written, "s.mp3", "s (x).m4r", {}, ""});
+        report.TellCounts();
+        std::rewind(messages);
+        std::string told;
+        for (int ch; (ch = std::fgetc(messages)) != EOF;)
+            told += char(ch);
+        std::fclose(output);
+        std::fclose(messages);
+        EXPECT_EQ(told, c.counts);
+    }
 }
 
 TEST(RingtoneBatch, EveryItemOnceAtMostTheGivenNumberAtOnceAndFailuresCounted)

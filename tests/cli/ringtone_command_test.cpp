@@ -4,11 +4,13 @@
 // Save writes it (checked with ffprobe), a bad file fails alone, an existing ringtone is
 // kept unless replacing is asked, a write-protected folder is left alone, --pick takes
 // the suggestion that S pressed as often gives, short tones and lengths under a bar are
-// cut as asked, and the exit status tells how it went.
+// cut as asked, a notification is a short phrase that ends quiet and an alarm the
+// ringtone's part, each under its own name, and the exit status tells how it went.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -445,4 +447,95 @@ TEST_F(RingtoneCommandTest, MP3AndAmrStayBelowFullScale)
         ASSERT_EQ(run.exitCode, 0) << run.standardError;
         EXPECT_LE(DecodedTruePeak(dir.file(std::string("hot (ringtone).") + format)), -0.5);
     }
+}
+
+namespace {
+
+// The file decoded to mono float samples at 22050 Hz.
+std::vector<float> DecodedMono(const std::string& path)
+{
+    const std::string raw = path + ".f32";
+    std::vector<float> samples;
+    if (!fixtures::Ffmpeg({"-i", path, "-ac", "1", "-ar", "22050", "-f", "f32le", "-c:a", "pcm_f32le", raw}))
+        return samples;
+    const std::string bytes = fixtures::ReadFile(raw);
+    std::filesystem::remove(raw);
+    samples.resize(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+}
+
+double RmsDb(const std::vector<float>& samples, std::size_t first, std::size_t end)
+{
+    double sum = 0;
+    for (std::size_t i = first; i < end && i < samples.size(); ++i)
+        sum += double(samples[i]) * samples[i];
+    return 10 * std::log10(sum / double(std::max<std::size_t>(1, end - first)) + 1e-12);
+}
+
+// The begin and the end of a ringtone's line: "song: B - E, why -> target".
+std::pair<MediaTime, MediaTime> CutOfLine(const std::string& line)
+{
+    const std::size_t colon = line.find(": "), dash = line.find(" - ", colon);
+    const auto begin = ParseClockText(line.substr(colon + 2, dash - colon - 2));
+    const auto end = ParseClockText(line.substr(dash + 3, line.find(',', dash) - dash - 3));
+    EXPECT_TRUE(begin && end) << line;
+    return {begin.value_or(MediaTime{}), end.value_or(MediaTime{})};
+}
+
+}  // namespace
+
+// A notification is a short phrase of the chorus under its own name, 1 to 5 s, that ends
+// quiet (decayed or faded out); an alarm is the ringtone's cut under the alarm's name.
+TEST_F(RingtoneCommandTest, NotificationsAndAlarmsAreCutAndNamedAsTheirKind)
+{
+    CopySongs(dir, {"first.wav", "second.mp3"});
+    const ToolResult run = RunRingtones(dir.path(), {"--type", "notification", "-f", "ogg", "first.wav", "second.mp3"});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(HasLine(run, "2 notifications written, 0 songs failed.")) << run.standardError;
+    const auto lines = Lines(run.standardOutput);
+    ASSERT_EQ(lines.size(), 2u) << run.standardOutput;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        const std::string song = line.substr(0, line.find('.'));
+        const std::string target = song + " (notification).ogg";
+        EXPECT_NE(line.find(", a short phrase of the chorus, heard "), std::string::npos);
+        EXPECT_EQ(line.substr(line.size() - target.size() - 4), " -> " + target);
+        const auto [begin, end] = CutOfLine(line);
+        const double seconds = Seconds(end - begin);
+        EXPECT_GE(seconds, 1.0);
+        EXPECT_LE(seconds, 5.0);
+        const Probed probed = Probe(dir.file(target));
+        EXPECT_EQ(probed.codec, "vorbis");
+        EXPECT_NEAR(probed.duration, seconds, 0.0015);
+        EXPECT_EQ(probed.title, song + " (notification)");
+        // It does not stop mid-note: its last 20 ms lie far below the whole.
+        const std::vector<float> samples = DecodedMono(dir.file(target));
+        ASSERT_GT(samples.size(), 22050u);
+        const std::size_t tail = 22050 / 50;
+        EXPECT_LE(RmsDb(samples, samples.size() - tail, samples.size()), RmsDb(samples, 0, samples.size()) - 12);
+    }
+
+    // The alarm takes the ringtone's part; a dry run names it.
+    const ToolResult ringtone = RunRingtones(dir.path(), {"--dry-run", "first.wav"});
+    const ToolResult alarm = RunRingtones(dir.path(), {"--dry-run", "--porcelain", "--type", "alarm", "first.wav"});
+    ASSERT_EQ(ringtone.exitCode, 0) << ringtone.standardError;
+    ASSERT_EQ(alarm.exitCode, 0) << alarm.standardError;
+    const auto ringtoneLines = Lines(ringtone.standardOutput);
+    ASSERT_EQ(ringtoneLines.size(), 1u);
+    const auto [begin, end] = CutOfLine(ringtoneLines.front());
+    const std::string why = ringtoneLines.front().substr(ringtoneLines.front().find(", ") + 2);
+    EXPECT_TRUE(HasLine(alarm, "planned\tfirst.wav\t" + ClockText(begin) + "\t" + ClockText(end) + "\t" +
+                                   why.substr(0, why.find(" -> ")) + "\tfirst (alarm).m4r"))
+        << alarm.standardOutput;
+    EXPECT_TRUE(HasLine(alarm, "1 alarm to write, 0 songs failed; nothing written (--dry-run).")) << alarm.standardError;
+
+    // Refusals end with status 2 and say why.
+    const ToolResult foo = RunRingtones(dir.path(), {"--type", "foo", "first.wav"});
+    EXPECT_EQ(foo.exitCode, 2);
+    EXPECT_TRUE(HasLine(foo, "tallowick: unknown tone type 'foo' (choose ringtone, notification or alarm)"))
+        << foo.standardError;
+    const ToolResult tooLong = RunRingtones(dir.path(), {"--type", "notification", "-l", "30", "first.wav"});
+    EXPECT_EQ(tooLong.exitCode, 2);
+    EXPECT_TRUE(HasLine(tooLong, "tallowick: a notification is 1 to 5 seconds long")) << tooLong.standardError;
 }

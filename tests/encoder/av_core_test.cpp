@@ -168,6 +168,25 @@ TEST(CommandLineTest, ReadsFadeAndLoudnessBeforeTheTarget)
     EXPECT_FALSE(av::ParseCommandLine(kAmrLine).loudnessLufs);
 }
 
+TEST(CommandLineTest, ReadsAFadeOutOfTheEndAlone)
+{
+    std::vector<std::string> args = kMp3Line;
+    args.insert(args.end() - 1, {"-fadeout", "200"});
+    const av::Request r = av::ParseCommandLine(args);
+    EXPECT_EQ(r.fadeOutMs, 200);
+    EXPECT_FALSE(r.fadeMs);
+    EXPECT_FALSE(av::ParseCommandLine(kMp3Line).fadeOutMs);
+    for (const char* bad : {"0", "-5", "0.2s"}) {
+        try {
+            av::ParseCommandLine({"-i", "a.mp3", "-fadeout", bad, "x.mp3"});
+            ADD_FAILURE() << bad;
+        } catch (const av::ToolError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Bad fade \"" + std::string(bad) + "\" for -fadeout: expected milliseconds, such as 200");
+        }
+    }
+}
+
 // -metadata in ffmpeg's spelling: each tag's text whole, whatever it holds, in any order
 // among the options; an empty text asks for no tag.
 TEST(CommandLineTest, ReadsTitleAndArtistTags)
@@ -476,6 +495,24 @@ TEST(LevelShapeTest, FadesFollowARaisedCosineFromAndToSilence)
         ASSERT_LE(std::abs(shape.FactorAt(i, length) - shape.FactorAt(i - 1, length)), 2.0 * M_PI / 2 / fade + 1e-9);
     // No fades: the gain alone, up to the last sample.
     EXPECT_EQ(av::LevelShape(0.5, 0).FactorAt(length - 1, length), 0.5);
+}
+
+TEST(LevelShapeTest, AFadeOutAloneKeepsTheStartAndHoldsBackItsOwnLength)
+{
+    const std::int64_t length = 10000;
+    const av::LevelShape out(1.0, 0, 400);
+    EXPECT_EQ(out.FactorAt(0, length), 1.0);   // the attack stays whole
+    EXPECT_EQ(out.FactorAt(length - 1, length), 0.0);
+    EXPECT_NEAR(out.FactorAt(length - 1 - 200, length), 0.5, 1e-9);
+    EXPECT_EQ(out.FactorAt(length - 1 - 400, length), 1.0);
+    EXPECT_EQ(out.endFadeSamples(), 400);
+    // Both fades, each over its own length.
+    const av::LevelShape both(1.0, 1000, 200);
+    EXPECT_EQ(both.FactorAt(0, length), 0.0);
+    EXPECT_NEAR(both.FactorAt(500, length), 0.5, 1e-9);
+    EXPECT_NEAR(both.FactorAt(length - 1 - 100, length), 0.5, 1e-9);
+    EXPECT_EQ(both.endFadeSamples(), 200);
+    EXPECT_EQ(av::LevelShape(1.0, 300).endFadeSamples(), 300);
 }
 
 TEST(LevelShapeTest, ShapesFloatAndSixteenBitBlocks)

@@ -96,6 +96,21 @@ TEST(CommandLine, RingtoneTemplatesAndOptionsBeforeTheTarget)
     EXPECT_EQ(CommandTemplateFor("/a/r.m4a"), nullptr);
 }
 
+// A fade of the end alone is passed where the fades of both ends are not asked for.
+TEST(CommandLine, AFadeOutAloneIsPassedUnlessBothEndsFade)
+{
+    ExportOptions out;
+    out.fadeOutMs = 200;
+    const ToolCommandLine line = FillCommandTemplate(kOggCommandTemplate, "/s.mp3", "00:00:01", "00:00:03", "/t.ogg", out, {});
+    EXPECT_NE(line.text.find(" -fadeout 200 \"/t.ogg\""), std::string::npos) << line.text;
+    ExportOptions both = out;
+    both.fadeInOut = true;
+    const ToolCommandLine faded =
+        FillCommandTemplate(kOggCommandTemplate, "/s.mp3", "00:00:01", "00:00:03", "/t.ogg", both, {});
+    EXPECT_NE(faded.text.find(" -fade 500 \"/t.ogg\""), std::string::npos) << faded.text;
+    EXPECT_EQ(faded.text.find("-fadeout"), std::string::npos) << faded.text;
+}
+
 // The tags come after the options, just before the target, each "KEY=TEXT" one whole
 // argument whatever it holds; the text form shows it in double quotes.
 TEST(CommandLine, TagsAreWholeArgumentsBeforeTheTarget)

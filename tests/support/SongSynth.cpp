@@ -49,11 +49,17 @@ int DegreeNote(int root, int degree)
 
 class Mixer {
 public:
-    Mixer(std::vector<float>& out, int rate) : out_(out), rate_(rate) {}
+    Mixer(std::vector<float>& out, int rate, double noteShare) : out_(out), rate_(rate), noteShare_(noteShare) {}
 
-    // A tone from the table with a short attack, a decay and a release.
+    // Every time something set in, unsorted.
+    std::vector<double> attacks;
+
+    // A tone from the table with a short attack, a decay and a release; it sounds for the
+    // mixer's share of its length.
     void Note(double start, double length, int midi, double gain, const std::vector<float>& table)
     {
+        attacks.push_back(start);
+        length *= noteShare_;
         const std::size_t first = std::size_t(start * rate_);
         const std::size_t count = std::size_t(length * rate_);
         const double step = NoteHz(midi) * kTableSize / rate_;
@@ -71,6 +77,7 @@ public:
     }
     void Kick(double start, double gain)
     {
+        attacks.push_back(start);
         const std::size_t first = std::size_t(start * rate_);
         double phase = 0;
         for (std::size_t i = 0; i < std::size_t(0.15 * rate_) && first + i < out_.size(); ++i) {
@@ -82,6 +89,7 @@ public:
     // Noise with a decay; bright noise (a hi-hat) is the difference of neighbouring values.
     void Noise(double start, double decay, double gain, bool bright)
     {
+        attacks.push_back(start);
         const std::size_t first = std::size_t(start * rate_);
         float last = 0;
         for (std::size_t i = 0; i < std::size_t(4 * decay * rate_) && first + i < out_.size(); ++i) {
@@ -95,6 +103,7 @@ public:
 private:
     std::vector<float>& out_;
     int rate_;
+    double noteShare_;
     std::mt19937 random_{7};
     std::uniform_real_distribution<float> noise_{-1.0f, 1.0f};
 };
@@ -165,6 +174,17 @@ std::vector<double> Song::StartsOf(Section kind) const
     return found;
 }
 
+double Song::NearestAttack(double seconds) const
+{
+    const auto next = std::lower_bound(attacks.begin(), attacks.end(), seconds);
+    double best = 1e300;
+    if (next != attacks.end())
+        best = *next;
+    if (next != attacks.begin() && seconds - *(next - 1) < best - seconds)
+        best = *(next - 1);
+    return best;
+}
+
 std::vector<double> Song::Downbeats() const
 {
     std::vector<double> found;
@@ -196,7 +216,7 @@ Song Synthesise(const SongPlan& plan, int rate)
         song.ends.push_back(at);
     }
     song.samples.assign(std::size_t((at + plan.trailingSilence) * rate) + 1, 0.0f);
-    Mixer mix(song.samples, rate);
+    Mixer mix(song.samples, rate, plan.detached ? 0.5 : 1.0);
     const std::vector<float> lead = WaveTable(plan.timbre), soft = WaveTable(0), bright = WaveTable(3);
 
     for (std::size_t i = 0; i < plan.sections.size(); ++i) {
@@ -257,6 +277,9 @@ Song Synthesise(const SongPlan& plan, int rate)
             }
         }
     }
+    song.attacks = std::move(mix.attacks);
+    std::sort(song.attacks.begin(), song.attacks.end());
+    song.attacks.erase(std::unique(song.attacks.begin(), song.attacks.end()), song.attacks.end());
     // The fade-out: evenly falling decibels, down to -48 dB at the music's end.
     song.fadeStart = at - std::max(0.0, plan.fadeOutSeconds);
     if (plan.fadeOutSeconds > 0) {

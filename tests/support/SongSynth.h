@@ -37,6 +37,9 @@ struct SongPlan {
     std::vector<double> sectionGains;
     // No beat: notes and chord changes at uneven times.
     bool freeTime = false;
+    // Every note stops at half its length, so that the music falls silent before the
+    // next strikes, as a plucked or staccato piece does.
+    bool detached = false;
 };
 
 struct Song {
@@ -48,11 +51,15 @@ struct Song {
     std::vector<Section> sections;
     double bar = 0;         // seconds a bar lasts
     double fadeStart = 0;   // where the fade-out begins; the music's end without one
+    // Every time a note, chord or drum sets in, in order.
+    std::vector<double> attacks;
 
     // The bar lines of the music (every section starts on one).
     std::vector<double> Downbeats() const;
     // The starts of every section of one kind.
     std::vector<double> StartsOf(Section kind) const;
+    // The nearest time a note, chord or drum sets in.
+    double NearestAttack(double seconds) const;
     double Duration() const { return double(samples.size()) / rate; }
 };
 
