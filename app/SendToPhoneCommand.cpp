@@ -123,6 +123,10 @@ void TMainForm::SendToPhoneClick(QObject*)
     request.length = length;
     request.toTheMillisecond = FRender->SelectionHasSubSecondTimes();
     request.options = ChosenExportOptions();
+    // A notification placed by the dialog's cut ends as the ringtone command ends it.
+    if (notificationFadeOut_ && notificationFadeOut_->begin == FRender->BeginTime() &&
+        notificationFadeOut_->end == FRender->EndTime())
+        request.options.fadeOutMs = int(notificationFadeOut_->fadeOut.milliseconds);
     request.workDir = WorkDir;
     request.workDirTrusted = WorkDirTrusted;
     request.toolWriteError = ToolWriteError;
@@ -153,7 +157,25 @@ void TMainForm::PhoneExportFinished(const QString& failure, const QString& title
     files.otherFilePath = PathToStdString(finished->OtherFile());
     sendDialog_ = new SendToPhoneDialog(files, this);
     sendDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    // Queued: the dialog goes in its handler, which must not run inside the dialog's own click.
+    connect(sendDialog_, &SendToPhoneDialog::NotificationWanted, this,
+            [this] { RunHandler([&] { CutNotificationForPhone(); }); }, Qt::QueuedConnection);
     sendDialog_->open();
+}
+
+void TMainForm::CutNotificationForPhone()
+{
+    if (!sendDialog_ || phoneExport_)
+        return;
+    const QString failure = PlaceNotificationSuggestion();
+    if (!failure.isEmpty()) {
+        Tell(sendDialog_, failure);
+        return;
+    }
+    // The dialog stops serving the long selection and its files go; the notification is
+    // exported and served by a dialog of its own, under a new address.
+    delete sendDialog_.data();
+    SendToPhoneClick(this);
 }
 
 void TMainForm::StopSendingToPhone()

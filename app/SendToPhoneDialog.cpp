@@ -1,5 +1,6 @@
 #include "app/SendToPhoneDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -14,7 +15,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/PhoneCableFinder.h"
+#include "app/UserSettings.h"
 #include "phone/QrCode.h"
+#include "platform/Dialogs.h"
 #include "platform/FilePathBytes.h"
 
 namespace {
@@ -64,6 +68,25 @@ QString ToneTypeName(ToneType type)
     return {};
 }
 
+const char* const kToneTypeKey = "SendToPhone/ToneType";
+
+// The step that takes a file from the phone's Downloads folder into its list of tones.
+QString AddFromDownloadsStep(ToneType type)
+{
+    switch (type) {
+    case ToneType::Notification:
+        return SendToPhoneDialog::tr("To add it to the list: in the phone's sound settings, choose the default "
+                                     "notification sound and add a sound from Downloads (the names vary by maker).");
+    case ToneType::Alarm:
+        return SendToPhoneDialog::tr("To add it to the list: in the phone's Clock app, open an alarm, choose its sound "
+                                     "and add a sound from Downloads (the names vary by maker).");
+    case ToneType::Ringtone:
+        break;
+    }
+    return SendToPhoneDialog::tr("To add it to the list: in the phone's sound settings, choose the phone ringtone "
+                                 "and add a sound from Downloads (the names vary by maker).");
+}
+
 QLabel* WrappedLabel(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -75,8 +98,15 @@ QLabel* WrappedLabel(const QString& name, QWidget* parent)
 }  // namespace
 
 SendToPhoneDialog::SendToPhoneDialog(const phone::SendingFiles& files, QWidget* parent,
-                                     std::unique_ptr<phone::PhoneSending> sending)
-    : QDialog(parent), files_(files), sending_(std::move(sending)), wakeUp_([this] { TakeDownloads(); })
+                                     std::unique_ptr<phone::PhoneSending> sending, phone::PairedDevices paired)
+    : QDialog(parent),
+      files_(files),
+      sending_(std::move(sending)),
+      wakeUp_([this] { TakeDownloads(); }),
+      transfer_([this] {
+          if (transferEnded_)
+              transferEnded_();
+      })
 {
     setObjectName("SendToPhoneDialog");
     setWindowTitle(tr("Send to phone"));
@@ -97,7 +127,13 @@ SendToPhoneDialog::SendToPhoneDialog(const phone::SendingFiles& files, QWidget* 
     noNetwork_ = WrappedLabel("noNetwork", this);
     noNetwork_->setTextFormat(Qt::PlainText);
     layout->addWidget(noNetwork_);
-    BuildCablePart(layout);
+    BuildCablePart(layout, std::move(paired));
+    // What reached a phone, by the network or the cable.
+    downloads_ = new QListWidget(this);
+    downloads_->setObjectName("downloads");
+    downloads_->setMaximumHeight(downloads_->fontMetrics().height() * 5);
+    downloads_->hide();
+    layout->addWidget(downloads_);
 
     auto* toneRow = new QHBoxLayout;
     auto* toneLabel = new QLabel(tr("Use it as:"), this);
@@ -105,6 +141,9 @@ SendToPhoneDialog::SendToPhoneDialog(const phone::SendingFiles& files, QWidget* 
     toneType_->setObjectName("toneType");
     for (ToneType type : kToneTypes)
         toneType_->addItem(ToneTypeName(type));
+    const auto stored = ToneTypeFromWord(UserSettings().value(kToneTypeKey).toString().toStdString());
+    if (stored)
+        toneType_->setCurrentIndex(int(std::find(std::begin(kToneTypes), std::end(kToneTypes), *stored) - kToneTypes));
     toneLabel->setBuddy(toneType_);
     toneRow->addWidget(toneLabel);
     toneRow->addWidget(toneType_);
@@ -112,7 +151,20 @@ SendToPhoneDialog::SendToPhoneDialog(const phone::SendingFiles& files, QWidget* 
     layout->addLayout(toneRow);
     toneHint_ = WrappedLabel("toneHint", this);
     layout->addWidget(toneHint_);
-    connect(toneType_, &QComboBox::currentIndexChanged, this, &SendToPhoneDialog::ShowToneHint);
+    notificationOffer_ = new QWidget(this);
+    notificationOffer_->setObjectName("notificationOffer");
+    auto* offer = new QHBoxLayout(notificationOffer_);
+    offer->setContentsMargins(0, 0, 0, 0);
+    auto* offerText = WrappedLabel("notificationOfferText", notificationOffer_);
+    offerText->setText(tr("A notification lasts 1 to 5 s: this selection is longer."));
+    offer->addWidget(offerText, 1);
+    auto* cut = new QPushButton(tr("Cut a notification"), notificationOffer_);
+    cut->setObjectName("cutNotification");
+    cut->setAutoDefault(false);
+    connect(cut, &QPushButton::clicked, this, &SendToPhoneDialog::NotificationWanted);
+    offer->addWidget(cut);
+    layout->addWidget(notificationOffer_);
+    connect(toneType_, &QComboBox::currentIndexChanged, this, &SendToPhoneDialog::ToneTypeChosen);
     ShowToneHint();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -152,6 +204,9 @@ SendToPhoneDialog::SendToPhoneDialog(const phone::SendingFiles& files, QWidget* 
 
 SendToPhoneDialog::~SendToPhoneDialog()
 {
+    closing_ = true;
+    if (copy_)
+        copy_->Cancel();
     StopServing();
     wakeUp_.Stop();
 }
@@ -180,15 +235,10 @@ void SendToPhoneDialog::BuildServingPart(QVBoxLayout* layout)
     waiting_ = WrappedLabel("waiting", servingPart_);
     waiting_->setText(tr("No phone has fetched it yet."));
     part->addWidget(waiting_);
-    downloads_ = new QListWidget(servingPart_);
-    downloads_->setObjectName("downloads");
-    downloads_->setMaximumHeight(downloads_->fontMetrics().height() * 5);
-    downloads_->hide();
-    part->addWidget(downloads_);
     layout->addWidget(servingPart_);
 }
 
-void SendToPhoneDialog::BuildCablePart(QVBoxLayout* layout)
+void SendToPhoneDialog::BuildCablePart(QVBoxLayout* layout, phone::PairedDevices paired)
 {
     cablePart_ = new QWidget(this);
     cablePart_->setObjectName("cablePart");
@@ -198,8 +248,19 @@ void SendToPhoneDialog::BuildCablePart(QVBoxLayout* layout)
     noCableEntry_->setText(tr("Connect the phone with a USB cable and choose Send to phone again, or join a Wi-Fi "
                               "network and try again."));
     cableEntries_->addWidget(noCableEntry_);
-    cablePart_->hide();
+    cableWays_ = new QWidget(cablePart_);
+    cableWays_->setObjectName("cableWays");
+    new QVBoxLayout(cableWays_);
+    cableWays_->layout()->setContentsMargins(0, 0, 0, 0);
+    cableWays_->hide();
+    cableEntries_->addWidget(cableWays_);
+    shareHint_ = WrappedLabel("shareHint", cablePart_);
+    shareHint_->hide();
+    cableEntries_->addWidget(shareHint_);
     layout->addWidget(cablePart_);
+    cableFinder_ = new PhoneCableFinder(std::move(paired), this);
+    connect(cableFinder_, &PhoneCableFinder::Changed, this, &SendToPhoneDialog::ShowCableWays);
+    cableFinder_->Start();
 }
 
 void SendToPhoneDialog::ShowServing()
@@ -215,8 +276,6 @@ void SendToPhoneDialog::ShowServing()
                               .arg(QLocale().toString(until, QLocale::ShortFormat)));
     timeLimit_.start(std::chrono::milliseconds(leftMs));
     noNetwork_->hide();
-    // The cable's ways are offered beside the network once there are any.
-    cablePart_->setVisible(cableEntries_->count() > 1);
 }
 
 void SendToPhoneDialog::ShowNoNetwork(const QString& why)
@@ -224,7 +283,6 @@ void SendToPhoneDialog::ShowNoNetwork(const QString& why)
     servingPart_->hide();
     noNetwork_->setText(why);
     noNetwork_->show();
-    cablePart_->show();
 }
 
 void SendToPhoneDialog::AddCableEntry(QWidget* entry)
@@ -239,11 +297,149 @@ ToneType SendToPhoneDialog::ChosenToneType() const
     return kToneTypes[std::clamp(toneType_->currentIndex(), 0, int(std::size(kToneTypes)) - 1)];
 }
 
+void SendToPhoneDialog::ToneTypeChosen()
+{
+    UserSettings().setValue(kToneTypeKey, QString::fromLatin1(ToneTypeWord(ChosenToneType())));
+    ShowToneHint();
+}
+
 void SendToPhoneDialog::ShowToneHint()
 {
     //: %1 is the name of a folder on the phone: Ringtones, Notifications or Alarms
     toneHint_->setText(tr("An Android phone lists it once it lies in the phone's %1 folder.")
                            .arg(QString::fromLatin1(PhoneFolderName(ChosenToneType()))));
+    shareHint_->setText(tr("A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. "
+                           "Keep this window open until the phone shows the file.") +
+                        ' ' + AddFromDownloadsStep(ChosenToneType()));
+    notificationOffer_->setVisible(ChosenToneType() == ToneType::Notification &&
+                                   files_.lengthMs > kLongestNotificationMs);
+}
+
+std::string SendToPhoneDialog::PhoneFileName(ToneType type) const
+{
+    return phone::ServedFileName(files_.title + ToneTypeNameSuffix(type), files_.otherFilePath);
+}
+
+void SendToPhoneDialog::ShowCableWays()
+{
+    delete cableWays_->layout();
+    // The old buttons go once control has left them: this may run from a click on one.
+    for (QWidget* old : cableWays_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    auto* ways = new QVBoxLayout(cableWays_);
+    ways->setContentsMargins(0, 0, 0, 0);
+    const bool busy = transfer_.Running();
+    for (const phone::MountedPhone& phone : cableFinder_->Phones()) {
+        const QString name = QString::fromStdString(phone.name);
+        const bool copying = busy && transferTarget_ == name;
+        //: %1 is the phone's name
+        auto* button = new QPushButton(copying ? tr("Copying to %1…").arg(name) : tr("Copy to %1").arg(name), cableWays_);
+        button->setObjectName("copyToPhone");
+        button->setAutoDefault(false);
+        button->setEnabled(!busy);
+        connect(button, &QPushButton::clicked, this, [this, phone] { CopyToPhone(phone, ChosenToneType(), false); });
+        ways->addWidget(button);
+    }
+    for (const phone::PairedDevice& device : cableFinder_->Devices()) {
+        const bool sending = busy && transferTarget_ == device.name;
+        //: %1 is the name of a phone paired through KDE Connect or GSConnect
+        auto* button = new QPushButton(sending ? tr("Sending to %1…").arg(device.name) : tr("Send to %1").arg(device.name),
+                                       cableWays_);
+        button->setObjectName("sendToDevice");
+        button->setAutoDefault(false);
+        button->setEnabled(!busy);
+        connect(button, &QPushButton::clicked, this, [this, device] { ShareWithDevice(device); });
+        ways->addWidget(button);
+    }
+    const bool found = !cableFinder_->Phones().empty() || !cableFinder_->Devices().empty();
+    cableWays_->setVisible(found);
+    shareHint_->setVisible(!cableFinder_->Devices().empty());
+    noCableEntry_->setVisible(!found && cableEntries_->count() <= 3);
+}
+
+void SendToPhoneDialog::CopyToPhone(const phone::MountedPhone& phone, ToneType type, bool replace)
+{
+    if (transfer_.Running())
+        return;
+    copy_ = std::make_unique<phone::PhoneCopy>(phone);
+    copyPhone_ = phone;
+    copyType_ = type;
+    transferTarget_ = QString::fromStdString(phone.name);
+    transferEnded_ = [this] { CopyEnded(); };
+    const std::string source = files_.otherFilePath;
+    const std::string name = PhoneFileName(copyType_);
+    phone::PhoneCopy* copy = copy_.get();
+    transfer_.Start([this, copy, source, name, type, replace] { copied_ = copy->Copy(source, name, type, replace); });
+    ShowCableWays();
+}
+
+void SendToPhoneDialog::CopyEnded()
+{
+    copy_.reset();
+    const QString phoneName = transferTarget_;
+    transferTarget_.clear();
+    ShowCableWays();
+    if (closing_)
+        return;
+    const QString caption = QApplication::applicationDisplayName();
+    const QString folder = QString::fromLatin1(PhoneFolderName(copyType_));
+    switch (copied_.outcome) {
+    case phone::CopyOutcome::Copied:
+        //: %1 is the phone's name, %2 the folder on the phone: Ringtones, Notifications or Alarms
+        AddSentLine(tr("Copied to %1 (%2)").arg(phoneName, folder));
+        break;
+    case phone::CopyOutcome::Exists: {
+        //: %1 is the file's name, %2 the folder on the phone: Ringtones, Notifications or Alarms
+        const QString question = tr("“%1” is already in the phone's %2 folder. Replace it?")
+                                     .arg(QString::fromStdString(PhoneFileName(copyType_)), folder);
+        if (Dialogs::Current().Message(this, caption, question, QMessageBox::Question,
+                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            CopyToPhone(copyPhone_, copyType_, true);
+        break;
+    }
+    case phone::CopyOutcome::Failed:
+        Dialogs::Current().Message(this, caption, copied_.message, QMessageBox::Warning, QMessageBox::Ok);
+        break;
+    }
+}
+
+void SendToPhoneDialog::ShareWithDevice(const phone::PairedDevice& device)
+{
+    if (transfer_.Running())
+        return;
+    transferTarget_ = device.name;
+    transferEnded_ = [this] { ShareEnded(); };
+    const std::string path = files_.otherFilePath;
+    const phone::PairedDevices& paired = cableFinder_->Paired();
+    transfer_.Start([this, &paired, device, path] { shared_ = paired.Share(device, path); });
+    ShowCableWays();
+}
+
+void SendToPhoneDialog::ShareEnded()
+{
+    const QString deviceName = transferTarget_;
+    transferTarget_.clear();
+    ShowCableWays();
+    if (closing_)
+        return;
+    if (shared_.sent) {
+        //: %1 is the name of a phone paired through KDE Connect or GSConnect
+        AddSentLine(tr("Sent to %1 (Downloads)").arg(deviceName));
+    } else {
+        Dialogs::Current().Message(this, QApplication::applicationDisplayName(), shared_.error, QMessageBox::Warning,
+                                   QMessageBox::Ok);
+    }
+}
+
+void SendToPhoneDialog::AddSentLine(const QString& line)
+{
+    downloads_->addItem(line);
+    waiting_->hide();
+    downloads_->show();
+    downloads_->scrollToBottom();
 }
 
 QString SendToPhoneDialog::DownloadText(const phone::PhoneDownload& download)
@@ -268,12 +464,7 @@ void SendToPhoneDialog::TakeDownloads()
         downloads.swap(newDownloads_);
     }
     for (const phone::PhoneDownload& download : downloads)
-        downloads_->addItem(DownloadText(download));
-    if (downloads_->count() > 0) {
-        waiting_->hide();
-        downloads_->show();
-        downloads_->scrollToBottom();
-    }
+        AddSentLine(DownloadText(download));
 }
 
 bool SendToPhoneDialog::IsServing() const
@@ -294,6 +485,10 @@ void SendToPhoneDialog::TimeIsUp()
 
 void SendToPhoneDialog::done(int result)
 {
+    // A copy that runs ends and leaves nothing on the phone; what ends now is told no more.
+    closing_ = true;
+    if (copy_)
+        copy_->Cancel();
     StopServing();
     QDialog::done(result);
 }

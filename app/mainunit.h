@@ -289,6 +289,19 @@ private:
     QPointer<PhoneExport> phoneExport_;
     QPointer<SendToPhoneDialog> sendDialog_;
     std::unique_ptr<RunFolder> sendingFolder_;
+    // The dialog's "Cut a notification": the notification suggestion placed on the markers
+    // as S places its own (SuggestCommand.cpp), then sent anew in place of the open dialog.
+    void CutNotificationForPhone();
+    // Places it; the reason it cannot, for the user, or empty when placed.
+    QString PlaceNotificationSuggestion();
+    // The fade-out of the notification placed last, for as long as the markers stay on it:
+    // the export for the phone fades its end as the ringtone command would.
+    struct PlacedFadeOut {
+        MediaTime begin;
+        MediaTime end;
+        MediaTime fadeOut;
+    };
+    std::optional<PlacedFadeOut> notificationFadeOut_;
     // The worker of the latest export, until the next export or the window's end.
     std::unique_ptr<TCutMp3Thread> conversion_;
     int ringtoneSeconds_ = 30;
