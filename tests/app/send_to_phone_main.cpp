@@ -2,7 +2,8 @@
 // own first, while it is still single-threaded (tests/phone/TestNetwork.h), so that the
 // window's server listens on the test network's private address alone and nothing leaves
 // it. Built with SEND_TO_PHONE_ON_X11, it then starts an X server (Xvfb) of its own inside
-// the namespace and shows the real window there; else the window is offscreen.
+// the namespace and shows the real window there; else the window is offscreen. It enters
+// a mount namespace of its own too, where stand-in phones are mounted under /media.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "phone/StandInPhones.h"
 #include "phone/TestNetwork.h"
 #include "support/SendToPhoneFixture.h"
 
@@ -70,6 +72,8 @@ const std::string& WhyNotReady()
 
 int main(int argc, char** argv)
 {
+    // The cable's stand-in phones are mounted in a mount namespace of the tests' own.
+    phone_test::EnterPrivateMedia();
     const phone_test::TestNetwork& network = phone_test::EnterTestNetwork();
     whyNotReady = network.whyNot;
 #ifdef SEND_TO_PHONE_ON_X11
