@@ -336,7 +336,11 @@ void SendToPhoneDialog::ShowCableWays()
         const QString name = QString::fromStdString(phone.name);
         const bool copying = busy && transferTarget_ == name;
         //: %1 is the phone's name
-        auto* button = new QPushButton(copying ? tr("Copying to %1…").arg(name) : tr("Copy to %1").arg(name), cableWays_);
+        QString text = tr("Copy to %1").arg(name);
+        if (copying)
+            //: %1 is the phone's name
+            text = tr("Copying to %1…").arg(name);
+        auto* button = new QPushButton(text, cableWays_);
         button->setObjectName("copyToPhone");
         button->setAutoDefault(false);
         button->setEnabled(!busy);
@@ -346,8 +350,11 @@ void SendToPhoneDialog::ShowCableWays()
     for (const phone::PairedDevice& device : cableFinder_->Devices()) {
         const bool sending = busy && transferTarget_ == device.name;
         //: %1 is the name of a phone paired through KDE Connect or GSConnect
-        auto* button = new QPushButton(sending ? tr("Sending to %1…").arg(device.name) : tr("Send to %1").arg(device.name),
-                                       cableWays_);
+        QString text = tr("Send to %1").arg(device.name);
+        if (sending)
+            //: %1 is the name of a phone paired through KDE Connect or GSConnect
+            text = tr("Sending to %1…").arg(device.name);
+        auto* button = new QPushButton(text, cableWays_);
         button->setObjectName("sendToDevice");
         button->setAutoDefault(false);
         button->setEnabled(!busy);

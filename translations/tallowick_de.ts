@@ -306,6 +306,65 @@
         <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
         <translation>Die 15 Minuten sind vorbei: Die Seite wird nicht mehr bereitgestellt. Wählen Sie erneut „An das Telefon senden“, um sie wieder bereitzustellen.</translation>
     </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>So kommt sie in die Liste: in den Toneinstellungen des Telefons den Standard-Benachrichtigungston wählen und einen Ton aus Downloads hinzufügen (die Namen sind je nach Hersteller verschieden).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>So kommt sie in die Liste: in der Uhr-App des Telefons einen Wecker öffnen, seinen Ton wählen und einen Ton aus Downloads hinzufügen (die Namen sind je nach Hersteller verschieden).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>So kommt sie in die Liste: in den Toneinstellungen des Telefons den Klingelton wählen und einen Ton aus Downloads hinzufügen (die Namen sind je nach Hersteller verschieden).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Eine Benachrichtigung dauert 1 bis 5 s: diese Auswahl ist länger.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Benachrichtigung schneiden</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Ein Telefon legt, was es über KDE Connect oder GSConnect erhält, in seinem Ordner Downloads ab. Lassen Sie dieses Fenster offen, bis das Telefon die Datei zeigt.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Kopiere auf %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Auf %1 kopieren</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Sende an %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>An %1 senden</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Auf %1 kopiert (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>„%1“ liegt schon im Ordner %2 des Telefons. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>An %1 gesendet (Downloads)</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>
@@ -778,6 +837,14 @@ und speichert sie als MP3 oder AMR.</translation>
         <source>The work folder %1 cannot take the ringtones for the phone.</source>
         <extracomment>%1 is the work folder</extracomment>
         <translation>Der Arbeitsordner %1 kann die Klingeltöne für das Telefon nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>Das Lied wird noch analysiert: versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Für diese Datei lässt sich keine Benachrichtigung vorschlagen.</translation>
     </message>
 </context>
 <context>

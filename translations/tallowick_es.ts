@@ -306,6 +306,65 @@
         <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
         <translation>Han pasado los 15 minutos: la página ya no se sirve. Vuelva a elegir «Enviar al teléfono» para servirla de nuevo.</translation>
     </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para añadirlo a la lista: en los ajustes de sonido del teléfono, elija el sonido de notificación predeterminado y añada un sonido desde Descargas (los nombres varían según el fabricante).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para añadirlo a la lista: en la aplicación Reloj del teléfono, abra una alarma, elija su sonido y añada un sonido desde Descargas (los nombres varían según el fabricante).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para añadirlo a la lista: en los ajustes de sonido del teléfono, elija el tono del teléfono y añada un sonido desde Descargas (los nombres varían según el fabricante).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Una notificación dura de 1 a 5 s: esta selección es más larga.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Recortar una notificación</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Un teléfono guarda lo que recibe por KDE Connect o GSConnect en su carpeta Descargas. Mantenga esta ventana abierta hasta que el teléfono muestre el archivo.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copiando a %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copiar a %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviando a %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviar a %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Copiado a %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>«%1» ya está en la carpeta %2 del teléfono. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviado a %1 (Descargas)</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>
@@ -778,6 +837,14 @@ y los guarda como MP3 o AMR.</translation>
         <source>The work folder %1 cannot take the ringtones for the phone.</source>
         <extracomment>%1 is the work folder</extracomment>
         <translation>La carpeta de trabajo %1 no puede alojar los tonos para el teléfono.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>La canción aún se está analizando: inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>No se puede sugerir ninguna notificación para este archivo.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,65 @@
         <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
         <translation>Les 15 minutes sont écoulées : la page n’est plus servie. Choisissez de nouveau « Envoyer au téléphone » pour la servir à nouveau.</translation>
     </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Pour l’ajouter à la liste : dans les réglages de son du téléphone, choisissez le son de notification par défaut et ajoutez un son depuis Téléchargements (les noms varient selon le fabricant).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Pour l’ajouter à la liste : dans l’application Horloge du téléphone, ouvrez une alarme, choisissez sa sonnerie et ajoutez un son depuis Téléchargements (les noms varient selon le fabricant).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Pour l’ajouter à la liste : dans les réglages de son du téléphone, choisissez la sonnerie du téléphone et ajoutez un son depuis Téléchargements (les noms varient selon le fabricant).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Une notification dure de 1 à 5 s : cette sélection est plus longue.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Découper une notification</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Un téléphone range ce qu’il reçoit par KDE Connect ou GSConnect dans son dossier Téléchargements. Gardez cette fenêtre ouverte jusqu’à ce que le téléphone affiche le fichier.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copie vers %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copier sur %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Envoi à %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Envoyer à %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Copiée sur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>« %1 » se trouve déjà dans le dossier %2 du téléphone. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Envoyée à %1 (Téléchargements)</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>
@@ -778,6 +837,14 @@ et les enregistre en MP3 ou AMR.</translation>
         <source>The work folder %1 cannot take the ringtones for the phone.</source>
         <extracomment>%1 is the work folder</extracomment>
         <translation>Le dossier de travail %1 ne peut pas recevoir les sonneries pour le téléphone.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>Le morceau est encore en cours d’analyse : réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Aucune notification ne peut être suggérée pour ce fichier.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,65 @@
         <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
         <translation>I 15 minuti sono trascorsi: la pagina non viene più servita. Scegliere di nuovo «Invia al telefono» per servirla ancora.</translation>
     </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Per aggiungerla all’elenco: nelle impostazioni audio del telefono, scegli il suono di notifica predefinito e aggiungi un suono da Download (i nomi variano secondo il produttore).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Per aggiungerla all’elenco: nell’app Orologio del telefono, apri una sveglia, scegli il suo suono e aggiungi un suono da Download (i nomi variano secondo il produttore).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Per aggiungerla all’elenco: nelle impostazioni audio del telefono, scegli la suoneria del telefono e aggiungi un suono da Download (i nomi variano secondo il produttore).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Una notifica dura da 1 a 5 s: questa selezione è più lunga.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Taglia una notifica</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Un telefono mette ciò che riceve tramite KDE Connect o GSConnect nella sua cartella Download. Tieni aperta questa finestra finché il telefono non mostra il file.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copia su %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copia su %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Invio a %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Invia a %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Copiata su %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>«%1» è già nella cartella %2 del telefono. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Inviata a %1 (Download)</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>
@@ -778,6 +837,14 @@ e le salva come MP3 o AMR.</translation>
         <source>The work folder %1 cannot take the ringtones for the phone.</source>
         <extracomment>%1 is the work folder</extracomment>
         <translation>La cartella di lavoro %1 non può contenere le suonerie per il telefono.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>Il brano è ancora in analisi: riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Per questo file non è possibile suggerire una notifica.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,65 @@
         <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
         <translation>15 分が過ぎました: ページの配信は終了しました。もう一度配信するには「スマートフォンに送る」を選んでください。</translation>
     </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>一覧に加えるには：スマートフォンのサウンド設定でデフォルトの通知音を選び、「ダウンロード」からサウンドを追加します（名前はメーカーによって異なります）。</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>一覧に加えるには：スマートフォンの「時計」アプリでアラームを開き、その音を選び、「ダウンロード」からサウンドを追加します（名前はメーカーによって異なります）。</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>一覧に加えるには：スマートフォンのサウンド設定で着信音を選び、「ダウンロード」からサウンドを追加します（名前はメーカーによって異なります）。</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>通知音の長さは 1～5 秒です：この選択範囲はそれより長いです。</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>通知音を切り出す</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>KDE Connect や GSConnect で受け取ったファイルは、スマートフォンの「ダウンロード」フォルダーに入ります。スマートフォンにファイルが表示されるまで、このウィンドウを開いたままにしてください。</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>%1 にコピー中…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>%1 にコピー</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>%1 に送信中…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>%1 に送信</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>%1 にコピーしました（%2）</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>スマートフォンの %2 フォルダーに「%1」がすでにあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>%1 に送信しました（ダウンロード）</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>
@@ -773,6 +832,14 @@ MP3またはAMR形式で保存します。</translation>
         <source>The work folder %1 cannot take the ringtones for the phone.</source>
         <extracomment>%1 is the work folder</extracomment>
         <translation>作業フォルダー %1 にスマートフォン用の着信音を置けません。</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>曲はまだ分析中です：少し待ってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>このファイルには通知音を提案できません。</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,65 @@
         <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
         <translation>Minęło 15 minut: strona nie jest już udostępniana. Wybierz ponownie „Wyślij na telefon”, aby udostępnić ją od nowa.</translation>
     </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Aby dodać go do listy: w ustawieniach dźwięku telefonu wybierz domyślny dźwięk powiadomienia i dodaj dźwięk z folderu Pobrane (nazwy różnią się u różnych producentów).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Aby dodać go do listy: w aplikacji Zegar w telefonie otwórz alarm, wybierz jego dźwięk i dodaj dźwięk z folderu Pobrane (nazwy różnią się u różnych producentów).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Aby dodać go do listy: w ustawieniach dźwięku telefonu wybierz dzwonek telefonu i dodaj dźwięk z folderu Pobrane (nazwy różnią się u różnych producentów).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Powiadomienie trwa od 1 do 5 s: to zaznaczenie jest dłuższe.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Wytnij powiadomienie</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Telefon zapisuje to, co dostaje przez KDE Connect lub GSConnect, w folderze Pobrane. Nie zamykaj tego okna, dopóki telefon nie pokaże pliku.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Kopiowanie na %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Kopiuj na %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Wysyłanie do %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Wyślij do %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Skopiowano na %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>„%1” jest już w folderze %2 telefonu. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Wysłano do %1 (Pobrane)</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>
@@ -783,6 +842,14 @@ i zapisuje je jako MP3 lub AMR.</translation>
         <source>The work folder %1 cannot take the ringtones for the phone.</source>
         <extracomment>%1 is the work folder</extracomment>
         <translation>Folder roboczy %1 nie może przyjąć dzwonków dla telefonu.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>Utwór jest jeszcze analizowany: spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Dla tego pliku nie można zaproponować powiadomienia.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,65 @@
         <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
         <translation>Os 15 minutos acabaram: a página não é mais servida. Escolha “Enviar para o celular” de novo para servi-la outra vez.</translation>
     </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para adicioná-lo à lista: nas configurações de som do telefone, escolha o som de notificação padrão e adicione um som de Downloads (os nomes variam conforme o fabricante).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para adicioná-lo à lista: no app Relógio do telefone, abra um alarme, escolha o som dele e adicione um som de Downloads (os nomes variam conforme o fabricante).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para adicioná-lo à lista: nas configurações de som do telefone, escolha o toque do telefone e adicione um som de Downloads (os nomes variam conforme o fabricante).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Uma notificação dura de 1 a 5 s: esta seleção é mais longa.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Cortar uma notificação</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>O telefone guarda o que recebe pelo KDE Connect ou GSConnect na pasta Downloads. Mantenha esta janela aberta até o telefone mostrar o arquivo.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copiando para %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copiar para %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviando para %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviar para %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Copiado para %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>“%1” já está na pasta %2 do telefone. Substituir?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviado para %1 (Downloads)</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>
@@ -778,6 +837,14 @@ e os salva como MP3 ou AMR.</translation>
         <source>The work folder %1 cannot take the ringtones for the phone.</source>
         <extracomment>%1 is the work folder</extracomment>
         <translation>A pasta de trabalho %1 não pode receber os toques para o celular.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>A música ainda está sendo analisada: tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Nenhuma notificação pode ser sugerida para este arquivo.</translation>
     </message>
 </context>
 <context>

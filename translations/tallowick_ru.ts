@@ -306,6 +306,65 @@
         <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
         <translation>15 минут истекли: страница больше не раздаётся. Снова выберите «Отправить на телефон», чтобы раздать её заново.</translation>
     </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Чтобы добавить его в список: в настройках звука телефона выберите звук уведомлений по умолчанию и добавьте звук из папки «Загрузки» (названия зависят от производителя).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Чтобы добавить его в список: в приложении «Часы» на телефоне откройте будильник, выберите его звук и добавьте звук из папки «Загрузки» (названия зависят от производителя).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Чтобы добавить его в список: в настройках звука телефона выберите рингтон телефона и добавьте звук из папки «Загрузки» (названия зависят от производителя).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Уведомление длится от 1 до 5 с: это выделение длиннее.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Вырезать уведомление</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Полученное через KDE Connect или GSConnect телефон сохраняет в папку «Загрузки». Не закрывайте это окно, пока телефон не покажет файл.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Копирование на %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Копировать на %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Отправка на %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Отправить на %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Скопировано на %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>«%1» уже есть в папке %2 телефона. Заменить?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Отправлено на %1 («Загрузки»)</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>
@@ -783,6 +842,14 @@ and saves them as MP3 or AMR.</source>
         <source>The work folder %1 cannot take the ringtones for the phone.</source>
         <extracomment>%1 is the work folder</extracomment>
         <translation>Рабочая папка %1 не может вместить рингтоны для телефона.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>Песня ещё анализируется: попробуйте чуть позже.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Для этого файла нельзя предложить уведомление.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,65 @@
         <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
         <translation>15 分钟已到：页面不再提供。请再次选择“发送到手机”重新提供。</translation>
     </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>添加到列表：在手机的声音设置中选择默认通知提示音，然后从“下载”添加声音（名称因厂商而异）。</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>添加到列表：在手机的“时钟”应用中打开一个闹钟，选择其铃声，然后从“下载”添加声音（名称因厂商而异）。</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>添加到列表：在手机的声音设置中选择手机铃声，然后从“下载”添加声音（名称因厂商而异）。</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>通知音长 1 到 5 秒：此选区更长。</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>截取通知音</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>手机会把通过 KDE Connect 或 GSConnect 收到的文件放在“下载”文件夹中。请保持此窗口打开，直到手机显示该文件。</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>正在复制到 %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>复制到 %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>正在发送到 %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>发送到 %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>已复制到 %1（%2）</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>手机的 %2 文件夹中已有“%1”。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>已发送到 %1（下载）</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>
@@ -773,6 +832,14 @@ and saves them as MP3 or AMR.</source>
         <source>The work folder %1 cannot take the ringtones for the phone.</source>
         <extracomment>%1 is the work folder</extracomment>
         <translation>工作文件夹 %1 无法存放要发送到手机的铃声。</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>歌曲仍在分析中：请稍后再试。</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>无法为此文件推荐通知音。</translation>
     </message>
 </context>
 <context>
