@@ -129,12 +129,14 @@ std::vector<ShortPhraseFinder::Start> ShortPhraseFinder::ClearOnsets(double from
         if (clearStrength_ <= 0 || s < clearStrength_)
             continue;
         bool peak = true;
-        for (long j = std::max(0L, i - kPeakReach); j <= std::min(long(strength.size()) - 1, i + kPeakReach) && peak; ++j)
+        const long last = std::min(long(strength.size()) - 1, i + kPeakReach);
+        for (long j = std::max(0L, i - kPeakReach); j <= last && peak; ++j)
             peak = j == i || strength[std::size_t(j)] < s || (strength[std::size_t(j)] == s && j > i);
         if (peak)
             starts.push_back({onsets.TimeOf(double(i)), s});
     }
-    std::stable_sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) { return a.strength > b.strength; });
+    std::stable_sort(starts.begin(), starts.end(),
+                     [](const Start& a, const Start& b) { return a.strength > b.strength; });
     if (starts.size() > kMostStarts)
         starts.resize(kMostStarts);
     return starts;

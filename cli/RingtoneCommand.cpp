@@ -61,7 +61,8 @@ public:
         for (const ListedSong& song : listed_)
             if (song.kind == ListedSong::Kind::Song)
                 songs.push_back(song.path);
-        const std::vector<RingtoneTarget> planned = PlanTargets(songs, settings.outputFolder, settings.format, settings.type);
+        const std::vector<RingtoneTarget> planned =
+            PlanTargets(songs, settings.outputFolder, settings.format, settings.type);
         for (std::size_t i = 0, song = 0; i < listed_.size(); ++i)
             targets_.push_back(listed_[i].kind == ListedSong::Kind::Song ? planned[song++] : RingtoneTarget{});
         // A dry run writes nothing, not even the encoder tool.

@@ -4,13 +4,14 @@
 //
 // A song's ringtone is "<song's name without its extension> (ringtone).<format>", beside
 // the song or in the output folder; a notification or an alarm has " (notification)" or
-// " (alarm)" where a ringtone has " (ringtone)", and is named by the same rules. Where two or more songs of the run would get one name
-// (song.mp3 and song.ogg beside each other; a/x.ogg and b/x.ogg into one folder), each of
-// them is named with its own extension instead: "song.mp3 (ringtone).m4r" and
-// "song.ogg (ringtone).m4r". Songs that would still share a name are numbered in the
-// order of their paths, the first without a number: "x.ogg (ringtone).m4r",
-// "x.ogg (2) (ringtone).m4r". The rule depends on the songs alone, not on the order in
-// which they are named, so that a later run over the same songs finds the same names.
+// " (alarm)" where a ringtone has " (ringtone)", and is named by the same rules. Where two
+// or more songs of the run would get one name (song.mp3 and song.ogg beside each other;
+// a/x.ogg and b/x.ogg into one folder), each of them is named with its own extension
+// instead: "song.mp3 (ringtone).m4r" and "song.ogg (ringtone).m4r". Songs that would still
+// share a name are numbered in the order of their paths, the first without a number:
+// "x.ogg (ringtone).m4r", "x.ogg (2) (ringtone).m4r". The rule depends on the songs alone,
+// not on the order in which they are named, so that a later run over the same songs
+// finds the same names.
 #include <string>
 #include <vector>
 

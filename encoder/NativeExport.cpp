@@ -92,7 +92,8 @@ void RunNativeExport(const Request& request, const OutputSettings& settings, con
         if (NeedsLimiter(round, selectionPeakDb))
             limiter = std::make_unique<PeakLimiter>(settings.sampleRate, settings.channels, round.gain, *round.limitDb,
                                                             round.lowerings);
-        ShapedFeed feed(*encoder, LevelShape(round.gain, fadeSamples, fadeOutSamples), settings.channels, limiter.get());
+        ShapedFeed feed(*encoder, LevelShape(round.gain, fadeSamples, fadeOutSamples), settings.channels,
+                        limiter.get());
         // Decoding runs beside the encoder, which takes most of the time.
         const std::int64_t taken = ReadAhead(
             settings.channels,

@@ -137,7 +137,8 @@ int RunWithFfmpeg(const av::Request& request, std::unique_ptr<media::SourceFile>
         if (av::NeedsLimiter(round, selectionPeakDb))
             limiter = std::make_unique<av::PeakLimiter>(settings.sampleRate, settings.channels, round.gain, *round.limitDb,
                                                             round.lowerings);
-        av::SegmentEncoder encoder(settings, *target, av::LevelShape(round.gain, fadeSamples, fadeOutSamples), limiter.get());
+        av::SegmentEncoder encoder(settings, *target, av::LevelShape(round.gain, fadeSamples, fadeOutSamples),
+                                   limiter.get());
         const std::int64_t taken = source.ReadSelection(selection, [&](const AVFrame& block, int offset, int count) {
             encoder.Write(block, offset, count);
             progress.Advance(count);

@@ -50,10 +50,12 @@ std::vector<Word> TemplateWords(const char* commandTemplate, const std::vector<s
 std::vector<Word> OptionWords(const ExportOptions& options, const ExportTags& tags)
 {
     std::vector<Word> words;
-    if (options.fadeInOut)
+    if (options.fadeInOut) {
         words.insert(words.end(), {{"-fade", "-fade"}, {"500", "500"}});
-    else if (options.fadeOutMs > 0)
-        words.insert(words.end(), {{"-fadeout", "-fadeout"}, {std::to_string(options.fadeOutMs), std::to_string(options.fadeOutMs)}});
+    } else if (options.fadeOutMs > 0) {
+        const std::string length = std::to_string(options.fadeOutMs);
+        words.insert(words.end(), {{"-fadeout", "-fadeout"}, {length, length}});
+    }
     if (options.makeLoud)
         words.insert(words.end(), {{"-loudness", "-loudness"}, {"-14", "-14"}});
     if (options.keepBelowFullScale)

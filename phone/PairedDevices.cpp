@@ -155,7 +155,8 @@ void PairedDevices::AddKdeConnectDevices(std::vector<PairedDevice>& devices) con
 
 void PairedDevices::AddGSConnectDevices(std::vector<PairedDevice>& devices) const
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(kGSConnect, kGSConnectPath, kObjectManager, "GetManagedObjects");
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(kGSConnect, kGSConnectPath, kObjectManager, "GetManagedObjects");
     const QDBusMessage reply = bus_.call(call, QDBus::Block, timeoutMs_);
     if (!IsReply(reply) || !reply.arguments().value(0).canConvert<QDBusArgument>())
         return;
@@ -192,8 +193,8 @@ ShareResult PairedDevices::Share(const PairedDevice& device, const std::string& 
 
 ShareResult PairedDevices::ShareThroughKdeConnect(const PairedDevice& device, const QString& url) const
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kKdeConnect, kKdeConnectDevicePaths + device.id + "/share", kKdeConnectShare, "shareUrl");
+    const QString path = kKdeConnectDevicePaths + device.id + "/share";
+    QDBusMessage call = QDBusMessage::createMethodCall(kKdeConnect, path, kKdeConnectShare, "shareUrl");
     call << url;
     const QDBusMessage reply = bus_.call(call, QDBus::Block, timeoutMs_);
     if (IsReply(reply))

@@ -3,7 +3,7 @@
 // its chorus, one without repetition, music that breathes between notes) it lasts 1 to
 // 5 s, begins a few milliseconds ahead of a note or drum that the song plays there, and
 // either ends where the sound has decayed or fades out; it comes from the chorus where
-// there is one, and a short song gets all of its sound.
+// there is one, a short song gets all of its sound, and an asked length is kept.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -134,4 +134,23 @@ TEST(Notification, AShortSongGetsAllOfItsSoundAndSilenceNone)
 
     const std::vector<float> silence(std::size_t(kRate) * 20, 0.0f);
     EXPECT_FALSE(HookFinder(silence, kRate).SuggestNotification().has_value());
+}
+
+TEST(Notification, AnAskedLengthIsKeptFromTheSameAttack)
+{
+    const songs::Song song =
+        songs::Synthesise({"asked", 116, 5, 2, true, songs::PopStructure(), 0, 0, 0, 0, {}, false}, kRate);
+    const HookFinder finder(song.samples, kRate);
+    const auto own = finder.SuggestNotification();
+    ASSERT_TRUE(own.has_value());
+    for (const double asked : {1.0, 2.75, 5.0}) {
+        SCOPED_TRACE(asked);
+        const auto notification = finder.SuggestNotification(asked);
+        ASSERT_TRUE(notification.has_value());
+        EXPECT_NEAR(notification->end - notification->begin, asked, 1e-9);
+        // The same phrase: only its end moves (and the begin as far as the zero crossings
+        // of the new end ask).
+        EXPECT_NEAR(notification->begin, own->begin, 0.008);
+        EXPECT_EQ(notification->heard, own->heard);
+    }
 }

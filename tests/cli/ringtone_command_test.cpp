@@ -528,7 +528,8 @@ TEST_F(RingtoneCommandTest, NotificationsAndAlarmsAreCutAndNamedAsTheirKind)
     EXPECT_TRUE(HasLine(alarm, "planned\tfirst.wav\t" + ClockText(begin) + "\t" + ClockText(end) + "\t" +
                                    why.substr(0, why.find(" -> ")) + "\tfirst (alarm).m4r"))
         << alarm.standardOutput;
-    EXPECT_TRUE(HasLine(alarm, "1 alarm to write, 0 songs failed; nothing written (--dry-run).")) << alarm.standardError;
+    EXPECT_TRUE(HasLine(alarm, "1 alarm to write, 0 songs failed; nothing written (--dry-run)."))
+        << alarm.standardError;
 
     // Refusals end with status 2 and say why.
     const ToolResult foo = RunRingtones(dir.path(), {"--type", "foo", "first.wav"});

@@ -101,7 +101,8 @@ TEST(CommandLine, AFadeOutAloneIsPassedUnlessBothEndsFade)
 {
     ExportOptions out;
     out.fadeOutMs = 200;
-    const ToolCommandLine line = FillCommandTemplate(kOggCommandTemplate, "/s.mp3", "00:00:01", "00:00:03", "/t.ogg", out, {});
+    const ToolCommandLine line =
+        FillCommandTemplate(kOggCommandTemplate, "/s.mp3", "00:00:01", "00:00:03", "/t.ogg", out, {});
     EXPECT_NE(line.text.find(" -fadeout 200 \"/t.ogg\""), std::string::npos) << line.text;
     ExportOptions both = out;
     both.fadeInOut = true;

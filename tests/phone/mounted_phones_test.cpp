@@ -80,7 +80,8 @@ TEST_F(MountedPhonesTest, ListsTheMountsThatHoldAPhonesStorageByTheirNames)
     StandInPhone pixel("/media/Pixel 7 Pro", {"Android", "DCIM", "Ringtones", "Notifications", "Alarms"});
     // Debian's desktop mounts below /media/<user>/; the storage one level below the root.
     StandInPhone galaxy("/media/anna/Galaxy \xC3\x9C",
-                        {"Internal shared storage/Android", "Internal shared storage/Music", "Internal shared storage/Download"});
+                        {"Internal shared storage/Android", "Internal shared storage/Music",
+                         "Internal shared storage/Download"});
     StandInPhone stick("/media/USB STICK", {"Music", "Download", "DCIM"});
     StandInPhone hidden("/media/.hidden/Phone", {"Android", "DCIM"});
     StandInPhone elsewhere("/mnt/Phone", {"Android", "DCIM"});

@@ -67,7 +67,8 @@ protected:
     {
         if (!phone_test::CurrentPrivateMedia().ready)
             GTEST_SKIP() << phone_test::CurrentPrivateMedia().whyNot;
-        phone_ = std::make_unique<StandInPhone>("/media/Pixel Test", Names {"Android", "DCIM", "Ringtones", "Notifications", "Alarms"});
+        phone_ = std::make_unique<StandInPhone>("/media/Pixel Test",
+                                                Names {"Android", "DCIM", "Ringtones", "Notifications", "Alarms"});
         ASSERT_TRUE(phone_->mounted() && phone_->error().empty()) << phone_->error();
         song_ = files_.file("Song.ogg");
         ASSERT_TRUE(fixtures::MakeTone(song_, 2, 44100, 2, {"-c:a", "libvorbis", "-metadata", "title=Bells of the Song"}));
@@ -77,7 +78,8 @@ protected:
     MountedPhone Listed() const
     {
         const std::vector<MountedPhone> phones = phone::ListMountedPhones();
-        const auto found = std::find_if(phones.begin(), phones.end(), [](const MountedPhone& p) { return p.name == "Pixel Test"; });
+        const auto found =
+            std::find_if(phones.begin(), phones.end(), [](const MountedPhone& p) { return p.name == "Pixel Test"; });
         return found == phones.end() ? MountedPhone {} : *found;
     }
 
@@ -160,7 +162,8 @@ TEST_F(PhoneCopyTest, AFullPhoneGetsAClearMessageAndKeepsNothing)
         const phone::CopyResult result = copy.Copy(big, "Big.ogg", type);
         EXPECT_EQ(result.outcome, CopyOutcome::Failed);
         const std::string message = result.message.toStdString();
-        EXPECT_EQ(message.rfind("The phone is full: \xE2\x80\x9C" "Big.ogg\xE2\x80\x9D needs 1.5 MB and only ", 0), 0u) << message;
+        const std::string full = "The phone is full: \xE2\x80\x9C" "Big.ogg\xE2\x80\x9D needs 1.5 MB and only ";
+        EXPECT_EQ(message.rfind(full, 0), 0u) << message;
         EXPECT_NE(message.find("Make room on the phone and try again."), std::string::npos) << message;
         EXPECT_EQ(FolderEntries(phone_->path()), before);  // no Alarms folder left behind
         EXPECT_EQ(FolderEntries(phone_->file("Ringtones")), Names {});
