@@ -6,23 +6,26 @@ namespace {
 
 bool SameMounts(const std::vector<phone::PhoneMount>& a, const std::vector<phone::PhoneMount>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const phone::PhoneMount& x, const phone::PhoneMount& y) {
-        return x.rootUri == y.rootUri && x.name == y.name;
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const phone::PhoneMount& x, const phone::PhoneMount& y) {
+                          return x.rootUri == y.rootUri && x.name == y.name;
+                      });
 }
 
 bool SamePhones(const std::vector<phone::MountedPhone>& a, const std::vector<phone::MountedPhone>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const phone::MountedPhone& x, const phone::MountedPhone& y) {
-        return x.name == y.name && x.rootUri == y.rootUri && x.storageUri == y.storageUri;
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const phone::MountedPhone& x, const phone::MountedPhone& y) {
+                          return x.name == y.name && x.rootUri == y.rootUri && x.storageUri == y.storageUri;
+                      });
 }
 
 bool SameDevices(const std::vector<phone::PairedDevice>& a, const std::vector<phone::PairedDevice>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const phone::PairedDevice& x, const phone::PairedDevice& y) {
-        return x.service == y.service && x.id == y.id && x.name == y.name;
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const phone::PairedDevice& x, const phone::PairedDevice& y) {
+                          return x.service == y.service && x.id == y.id && x.name == y.name;
+                      });
 }
 
 }  // namespace

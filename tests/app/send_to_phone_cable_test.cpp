@@ -157,7 +157,8 @@ TEST_F(SendToPhoneCableTest, AFullPhoneGetsTheClearMessageAndKeepsNothing)
     Press(dialog.get(), copy);
     ASSERT_EQ(w.dialogs.messages.size(), 1);
     EXPECT_EQ(w.dialogs.messages[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(w.dialogs.messages[0].text.startsWith("The phone is full: “My tone.ogg” needs ")) << MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(w.dialogs.messages[0].text.startsWith("The phone is full: “My tone.ogg” needs "))
+        << MessageTexts().join('\n').toStdString();
     EXPECT_EQ(phone_test::FolderEntries(phone.file("Ringtones")), std::vector<std::string>{});
     EXPECT_TRUE(Downloads(dialog.get()).isEmpty());
     // The button is there again for another try.
@@ -237,7 +238,8 @@ TEST_F(SendToPhoneCableTest, APhonePairedThroughKdeConnectIsHandedTheOggFile)
     EXPECT_TRUE(Text(dialog.get(), "shareHint").contains("Clock app"));
 
     Press(dialog.get(), send);
-    EXPECT_EQ(kdeConnect.NextCall(), "kdeconnect pixel shareUrl " + phone::PairedDevices::FileUrl(files_.otherFilePath));
+    EXPECT_EQ(kdeConnect.NextCall(),
+              "kdeconnect pixel shareUrl " + phone::PairedDevices::FileUrl(files_.otherFilePath));
     EXPECT_TRUE(w.dialogs.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
     EXPECT_EQ(Downloads(dialog.get()), QStringList{"Sent to " + pixel + " (Downloads)"});
     // The service reads the file while the phone fetches it: it stays while the dialog does.
@@ -251,7 +253,8 @@ TEST_F(SendToPhoneCableTest, CutANotificationSendsOneToFiveSecondsOfTheSongAnew)
     const std::string path = w.files.file("song.wav");
     ASSERT_TRUE(songs::WriteWav(path, song.samples, song.rate));
     w.Open(path);
-    ASSERT_TRUE(WindowFixture::WaitFor([&] { return w.form->Analysis() && w.form->Analysis()->HookFinished(); }, 60000));
+    ASSERT_TRUE(WindowFixture::WaitFor(
+        [&] { return w.form->Analysis() && w.form->Analysis()->HookFinished(); }, 60000));
     w.form->FRender->SetBeginPos(25);
     w.form->FRender->SetEndPos(75);
     w.Idle();
