@@ -3,7 +3,8 @@
 // keyboard (xdotool, through XTest) opens the dialog; the QR code read back from a
 // screenshot of the screen (zbarimg) leads curl, as a phone, to the page and its file; the
 // dialog lists the download; a click on Close ends it, after which nothing answers.
-// With SEND_TO_PHONE_SCREENSHOT set, the dialog's picture on the screen is saved there.
+// With SEND_TO_PHONE_SCREENSHOT set, the dialog's picture on the screen is saved there,
+// with a stand-in phone on the cable where one can be mounted (as root).
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "phone/StandInPhones.h"
 #include "support/SendToPhoneFixture.h"
 
 using fixtures::WindowFixture;
@@ -80,6 +82,12 @@ TEST_F(SendToPhoneOnX11Test, TheCodeOnTheScreenLeadsAPhoneToTheRingtone)
         << Downloads(dialog).join('\n').toStdString();
 
     if (const char* screenshot = std::getenv("SEND_TO_PHONE_SCREENSHOT")) {
+        std::unique_ptr<phone_test::StandInPhone> phone;
+        if (phone_test::CurrentPrivateMedia().ready) {
+            phone = std::make_unique<phone_test::StandInPhone>("/media/anna/Pixel 8",
+                                                               std::vector<std::string>{"Android", "DCIM"});
+            WindowFixture::WaitFor([&] { return dialog->findChild<QPushButton*>("copyToPhone") != nullptr; }, 10000);
+        }
         QTest::qWait(200);
         QGuiApplication::primaryScreen()->grabWindow(dialog->winId()).save(screenshot);
     }
