@@ -117,3 +117,28 @@ void TMainForm::SuggestClick()
                               .arg(QString::fromStdString(ClockText(FRender->BeginTime())),
                                    QString::fromStdString(ClockText(FRender->EndTime())), SuggestionReasonText(suggestion)));
 }
+
+QString TMainForm::PlaceNotificationSuggestion()
+{
+    if (!FRender || !songAnalysis_)
+        return tr("Open a song first: the ringtone is suggested from it.");
+    if (!songAnalysis_->HookFinished())
+        return tr("The song is still being analysed: try again in a moment.");
+    const HookFinder* finder = songAnalysis_->Finder();
+    const std::optional<HookFinder::Notification> notification =
+        finder ? finder->SuggestNotification() : std::nullopt;
+    if (!notification)
+        return tr("No notification can be suggested for this file.");
+    const PlacedNotification placed = PlaceNotification(*notification, SongLength(), cutPoints_.get());
+    FRender->SetBeginTime(placed.cut.begin);
+    FRender->SetEndTime(placed.cut.end);
+    ShowColumns(*ScrollBoxWave, FRender->BeginPos(), FRender->EndPos());
+    if (!imgWave->IsDefaultScale())
+        imgWave->KeepTimeInView(placed.cut.begin);
+    notificationFadeOut_ = PlacedFadeOut{FRender->BeginTime(), FRender->EndTime(), placed.fadeOut};
+    sb_status->SetCaption(tr("Suggested %1 - %2: %3")
+                              .arg(QString::fromStdString(ClockText(FRender->BeginTime())),
+                                   QString::fromStdString(ClockText(FRender->EndTime())),
+                                   NotificationReasonText(*notification)));
+    return {};
+}

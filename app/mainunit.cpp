@@ -19,6 +19,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FilePathBytes.h"
 #include "platform/IniFile.h"
+#include "platform/RunFolder.h"
 #include "platform/TempDirectory.h"
 #include "strip/LevelWave.h"
 #include "strip/WaveRender.h"
@@ -67,6 +68,8 @@ TMainForm::~TMainForm()
     // No export outlives the window: its tool is ended and its worker waited for while
     // the status label it writes still exists.
     StopExport();
+    // The phone's files go before the folder that holds them.
+    StopSendingToPhone();
     // The strip goes before the controls do; its view lets go of it first.
     imgWave->SetStrip(nullptr);
 }
@@ -216,6 +219,8 @@ void TMainForm::FormCreate(QObject*)
          [this] { return SongLength(); }});
     CreateMarkerDrag();
     CreateLoopCommand();
+    // Last, so that its entries end the Save button's and the strip's context menus.
+    CreateSendToPhoneCommand();
     LoadAppInfo();
     IsConverting = false;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);
@@ -252,6 +257,7 @@ void TMainForm::FormClose(QObject*)
     spanLoader_->SetFile({});
     StopLoop();
     StopExport();
+    StopSendingToPhone();
     Timer2->stop();
     imgWave->SetStrip(nullptr);
     levelWave_.reset();

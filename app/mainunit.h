@@ -3,7 +3,8 @@
 // renderer, the start-up and close handlers, and the window's commands (opening in
 // OpenCommand.cpp and, from the command line or a drop, OpenFromOutside.cpp; transport
 // and selection in TransportCommands.cpp; keys in KeyboardCommands.cpp; saving in
-// SaveCommand.cpp).
+// SaveCommand.cpp; sending to a phone in SendToPhoneCommand.cpp).
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,10 @@
 #include "strip/SelectionHistory.h"
 #include "strip/StripView.h"
 
+class PhoneExport;
 class PointerOnScreen;
+class RunFolder;
+class SendToPhoneDialog;
 class SelectionTimeEditing;
 class MarkerDrag;
 class CutPointFinder;
@@ -203,6 +207,15 @@ public:
     QAction* actMakeLoud = nullptr;
     void CreateSaveOptionsMenu();
     ExportOptions ChosenExportOptions() const;
+    // "Send to phone…" (SendToPhoneCommand.cpp): the selection exported as M4R and Ogg into
+    // the work folder, then served to the phones of the local network by a dialog.
+    QAction* actSendToPhone = nullptr;
+    void CreateSendToPhoneCommand();
+    void SendToPhoneClick(QObject* Sender);
+    // Ends an export for the phone that still runs and closes the dialog; their files go.
+    void StopSendingToPhone();
+    // The dialog while it is open.
+    SendToPhoneDialog* SendingDialog() const;
 
     // Window chrome, hint echo and the About link (app/mainchrome.cpp).
     void btnCloseClick(QObject* Sender);
@@ -270,6 +283,25 @@ private:
     std::unique_ptr<SongAnalysis> songAnalysis_;
     SelectionHistory selectionHistory_;
     LoopPreview* loopPreview_ = nullptr;   // a child of the window
+    // Sending to a phone: the export while it runs, the dialog while it is open, and the
+    // folder of this run's own that holds their files (made for the first sending).
+    void PhoneExportFinished(const QString& failure, const QString& title, MediaTime length);
+    QPointer<PhoneExport> phoneExport_;
+    QPointer<SendToPhoneDialog> sendDialog_;
+    std::unique_ptr<RunFolder> sendingFolder_;
+    // The dialog's "Cut a notification": the notification suggestion placed on the markers
+    // as S places its own (SuggestCommand.cpp), then sent anew in place of the open dialog.
+    void CutNotificationForPhone();
+    // Places it; the reason it cannot, for the user, or empty when placed.
+    QString PlaceNotificationSuggestion();
+    // The fade-out of the notification placed last, for as long as the markers stay on it:
+    // the export for the phone fades its end as the ringtone command would.
+    struct PlacedFadeOut {
+        MediaTime begin;
+        MediaTime end;
+        MediaTime fadeOut;
+    };
+    std::optional<PlacedFadeOut> notificationFadeOut_;
     // The worker of the latest export, until the next export or the window's end.
     std::unique_ptr<TCutMp3Thread> conversion_;
     int ringtoneSeconds_ = 30;

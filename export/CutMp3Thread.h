@@ -27,6 +27,7 @@ struct TCutMp3ThreadInfo {
 // The texts in English (context "Export"); the window shows them in its language.
 extern const char* const kConvertingStatus;   // "Converting Mp3 Ringtone ... "
 extern const char* const kGeneratingStatus;   // "Generating %1 ...", %1 the target
+extern const char* const kProgressStatus;     // "Generating %1 ... %2%", %2 a whole percentage
 extern const char* const kCompletedStatus;    // "Completed."
 extern const char* const kFailedStatus;
 extern const char* const kOpenFolderQuestion;

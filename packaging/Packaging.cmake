@@ -10,7 +10,8 @@
 # its embedded sound module links (audio/SoundDevice.h); the encoder tool's LAME MP3 and
 # AMR-NB encoders (libavcodec-extra), the libraries of the tool's common path (the tool is
 # embedded in the program, so dpkg-shlibdeps does not see what it links against: mpg123,
-# libsndfile, libsoxr, LAME, OpenCORE AMR-NB, libebur128) and the skin's font.
+# libsndfile, libsoxr, LAME, OpenCORE AMR-NB, libebur128), the skin's font, and GIO and
+# QtDBus for getting a ringtone onto a phone.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallowick)
 set(CPACK_PACKAGE_VENDOR Tallowick)
@@ -34,9 +35,16 @@ string(REGEX MATCH "^[0-9]+" major "${AVFILTER_VERSION}")
 list(APPEND loaded_on_use "libavfilter${major}")
 list(APPEND loaded_on_use libfftw3-single3 libqt6multimedia${Qt6_VERSION_MAJOR})
 list(JOIN loaded_on_use ", " loaded_on_use)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${loaded_on_use}, libavcodec-extra, libmpg123-0 | libmpg123-0t64, libsndfile1, libsoxr0, libmp3lame0, libopencore-amrnb0, libebur128-1, fonts-dejavu-core")
+# Phones on the cable and paired phones: GIO finds the phones the desktop has mounted and
+# copies onto them; QtDBus reaches KDE Connect and GSConnect. Listed by hand as well, so
+# that the package needs them whichever part of the program links them.
+set(phone_transfer "libglib2.0-0 | libglib2.0-0t64, libqt6dbus${Qt6_VERSION_MAJOR}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${loaded_on_use}, libavcodec-extra, libmpg123-0 | libmpg123-0t64, libsndfile1, libsoxr0, libmp3lame0, libopencore-amrnb0, libebur128-1, fonts-dejavu-core, ${phone_transfer}")
 # Qt's wayland platform plugin: without it, Tallowick runs through XWayland on a Wayland desktop.
 # Qt's own translations: the file dialogs' buttons and the keys' names in the window's
 # language. A font with Chinese and Japanese glyphs for the window in those languages.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei")
+# gvfs's backends mount a phone on the cable over MTP where the desktop does not already
+# (GNOME, Xfce, Cinnamon and MATE bring them).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gvfs-backends")
 include(CPack)

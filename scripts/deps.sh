@@ -22,6 +22,7 @@ build_packages=(
   fonts-wqy-microhei                          # Chinese and Japanese glyphs: the skin's texts drawn at build time, the window's labels
   libmicrohttpd-dev                           # the small web server that hands a ringtone to a phone on the local network
   libqrencode-dev                             # the QR code that takes a phone's camera to that server's page
+  libglib2.0-dev                              # GIO: the phones the desktop has mounted on the cable, and the copy onto them
 )
 test_packages=(
   libgtest-dev libgmock-dev                   # GoogleTest

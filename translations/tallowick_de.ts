@@ -279,6 +279,145 @@
     </message>
 </context>
 <context>
+    <name>SendToPhoneDialog</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The ringtone&apos;s length in seconds; %1 is the number</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Klingelton</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Benachrichtigung</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Send to phone</source>
+        <translation>An das Telefon senden</translation>
+    </message>
+    <message>
+        <source>“%1”, %2 long</source>
+        <extracomment>The ringtone&apos;s name and its length (&quot;30 s&quot;)</extracomment>
+        <translation>„%1“, %2 lang</translation>
+    </message>
+    <message>
+        <source>Use it as:</source>
+        <translation>Verwenden als:</translation>
+    </message>
+    <message>
+        <source>There is no local network: this computer has no address on a Wi-Fi or home network that a phone could reach.</source>
+        <translation>Es gibt kein lokales Netzwerk: Dieser Computer hat keine Adresse in einem WLAN oder Heimnetz, die ein Telefon erreichen könnte.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Die Seite kann nicht bereitgestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Point the phone&apos;s camera at the code, or type the address into its browser. The page offers the right file for the phone and the steps that add it to its tones.</source>
+        <translation>Richten Sie die Kamera des Telefons auf den Code oder geben Sie die Adresse in seinen Browser ein. Die Seite bietet die passende Datei für das Telefon und die Schritte, mit denen sie zu seinen Tönen kommt.</translation>
+    </message>
+    <message>
+        <source>No phone has fetched it yet.</source>
+        <translation>Noch hat kein Telefon sie abgerufen.</translation>
+    </message>
+    <message>
+        <source>Connect the phone with a USB cable and choose Send to phone again, or join a Wi-Fi network and try again.</source>
+        <translation>Schließen Sie das Telefon mit einem USB-Kabel an und wählen Sie erneut „An das Telefon senden“, oder verbinden Sie sich mit einem WLAN und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Served while this window is open, for at most 15 minutes: until %1.</source>
+        <extracomment>%1 is the time of day at which serving stops</extracomment>
+        <translation>Bereitgestellt, solange dieses Fenster offen ist, höchstens 15 Minuten lang: bis %1.</translation>
+    </message>
+    <message>
+        <source>An Android phone lists it once it lies in the phone&apos;s %1 folder.</source>
+        <extracomment>%1 is the name of a folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Ein Android-Telefon listet sie, sobald sie im Ordner %1 des Telefons liegt.</translation>
+    </message>
+    <message>
+        <source>Sent to an iPhone (%1)</source>
+        <translation>An ein iPhone gesendet (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to an Android phone (%1)</source>
+        <translation>An ein Android-Telefon gesendet (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to a phone (%1)</source>
+        <translation>An ein Telefon gesendet (%1)</translation>
+    </message>
+    <message>
+        <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
+        <translation>Die 15 Minuten sind vorbei: Die Seite wird nicht mehr bereitgestellt. Wählen Sie erneut „An das Telefon senden“, um sie wieder bereitzustellen.</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>So kommt sie in die Liste: in den Toneinstellungen des Telefons den Standard-Benachrichtigungston wählen und einen Ton aus Downloads hinzufügen (die Namen sind je nach Hersteller verschieden).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>So kommt sie in die Liste: in der Uhr-App des Telefons einen Wecker öffnen, seinen Ton wählen und einen Ton aus Downloads hinzufügen (die Namen sind je nach Hersteller verschieden).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>So kommt sie in die Liste: in den Toneinstellungen des Telefons den Klingelton wählen und einen Ton aus Downloads hinzufügen (die Namen sind je nach Hersteller verschieden).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Eine Benachrichtigung dauert 1 bis 5 s: diese Auswahl ist länger.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Benachrichtigung schneiden</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Ein Telefon legt, was es über KDE Connect oder GSConnect erhält, in seinem Ordner Downloads ab. Lassen Sie dieses Fenster offen, bis das Telefon die Datei zeigt.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Kopiere auf %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Auf %1 kopieren</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Sende an %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>An %1 senden</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Auf %1 kopiert (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>„%1“ liegt schon im Ordner %2 des Telefons. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>An %1 gesendet (Downloads)</translation>
+    </message>
+</context>
+<context>
     <name>Skin</name>
     <message>
         <source>Open</source>
@@ -724,6 +863,39 @@ und speichert sie als MP3 oder AMR.</translation>
     <message>
         <source>The selection is empty: place its end after its begin, then save.</source>
         <translation>Die Auswahl ist leer: Setzen Sie ihr Ende hinter ihren Anfang und speichern Sie dann.</translation>
+    </message>
+    <message>
+        <source>Send to phone…	Ctrl+Shift+P</source>
+        <translation>An das Telefon senden…	Strg+Umschalt+P</translation>
+    </message>
+    <message>
+        <source>A ringtone is still being converted. Please wait until it has finished, then send it.</source>
+        <translation>Ein Klingelton wird noch umgewandelt. Bitte warten Sie, bis er fertig ist, und senden Sie ihn dann.</translation>
+    </message>
+    <message>
+        <source>Please open an audio file first: there is nothing to send yet.</source>
+        <translation>Bitte öffnen Sie zuerst eine Audiodatei: Es gibt noch nichts zu senden.</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then send it.</source>
+        <translation>Die Auswahl ist leer: Setzen Sie ihr Ende hinter ihren Anfang und senden Sie sie dann.</translation>
+    </message>
+    <message>
+        <source>iPhone ringtones can be at most 40 seconds long. Send the first 40 seconds?</source>
+        <translation>iPhone-Klingeltöne dürfen höchstens 40 Sekunden lang sein. Die ersten 40 Sekunden senden?</translation>
+    </message>
+    <message>
+        <source>The work folder %1 cannot take the ringtones for the phone.</source>
+        <extracomment>%1 is the work folder</extracomment>
+        <translation>Der Arbeitsordner %1 kann die Klingeltöne für das Telefon nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>Das Lied wird noch analysiert: versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Für diese Datei lässt sich keine Benachrichtigung vorschlagen.</translation>
     </message>
 </context>
 <context>

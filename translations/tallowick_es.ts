@@ -279,6 +279,145 @@
     </message>
 </context>
 <context>
+    <name>SendToPhoneDialog</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The ringtone&apos;s length in seconds; %1 is the number</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Tono de llamada</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Notificación</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Send to phone</source>
+        <translation>Enviar al teléfono</translation>
+    </message>
+    <message>
+        <source>“%1”, %2 long</source>
+        <extracomment>The ringtone&apos;s name and its length (&quot;30 s&quot;)</extracomment>
+        <translation>«%1», %2 de duración</translation>
+    </message>
+    <message>
+        <source>Use it as:</source>
+        <translation>Usarlo como:</translation>
+    </message>
+    <message>
+        <source>There is no local network: this computer has no address on a Wi-Fi or home network that a phone could reach.</source>
+        <translation>No hay red local: este ordenador no tiene ninguna dirección en una red wifi o doméstica que un teléfono pueda alcanzar.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>No se puede servir la página: %1</translation>
+    </message>
+    <message>
+        <source>Point the phone&apos;s camera at the code, or type the address into its browser. The page offers the right file for the phone and the steps that add it to its tones.</source>
+        <translation>Apunte la cámara del teléfono al código o escriba la dirección en su navegador. La página ofrece el archivo adecuado para el teléfono y los pasos para añadirlo a sus tonos.</translation>
+    </message>
+    <message>
+        <source>No phone has fetched it yet.</source>
+        <translation>Ningún teléfono lo ha descargado todavía.</translation>
+    </message>
+    <message>
+        <source>Connect the phone with a USB cable and choose Send to phone again, or join a Wi-Fi network and try again.</source>
+        <translation>Conecte el teléfono con un cable USB y vuelva a elegir «Enviar al teléfono», o conéctese a una red wifi e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Served while this window is open, for at most 15 minutes: until %1.</source>
+        <extracomment>%1 is the time of day at which serving stops</extracomment>
+        <translation>Se sirve mientras esta ventana esté abierta, 15 minutos como máximo: hasta las %1.</translation>
+    </message>
+    <message>
+        <source>An Android phone lists it once it lies in the phone&apos;s %1 folder.</source>
+        <extracomment>%1 is the name of a folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Un teléfono Android lo muestra en la lista en cuanto está en su carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Sent to an iPhone (%1)</source>
+        <translation>Enviado a un iPhone (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to an Android phone (%1)</source>
+        <translation>Enviado a un teléfono Android (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to a phone (%1)</source>
+        <translation>Enviado a un teléfono (%1)</translation>
+    </message>
+    <message>
+        <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
+        <translation>Han pasado los 15 minutos: la página ya no se sirve. Vuelva a elegir «Enviar al teléfono» para servirla de nuevo.</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para añadirlo a la lista: en los ajustes de sonido del teléfono, elija el sonido de notificación predeterminado y añada un sonido desde Descargas (los nombres varían según el fabricante).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para añadirlo a la lista: en la aplicación Reloj del teléfono, abra una alarma, elija su sonido y añada un sonido desde Descargas (los nombres varían según el fabricante).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para añadirlo a la lista: en los ajustes de sonido del teléfono, elija el tono del teléfono y añada un sonido desde Descargas (los nombres varían según el fabricante).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Una notificación dura de 1 a 5 s: esta selección es más larga.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Recortar una notificación</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Un teléfono guarda lo que recibe por KDE Connect o GSConnect en su carpeta Descargas. Mantenga esta ventana abierta hasta que el teléfono muestre el archivo.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copiando a %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copiar a %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviando a %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviar a %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Copiado a %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>«%1» ya está en la carpeta %2 del teléfono. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviado a %1 (Descargas)</translation>
+    </message>
+</context>
+<context>
     <name>Skin</name>
     <message>
         <source>Open</source>
@@ -724,6 +863,39 @@ y los guarda como MP3 o AMR.</translation>
     <message>
         <source>The selection is empty: place its end after its begin, then save.</source>
         <translation>La selección está vacía: ponga su final después de su inicio y luego guarde.</translation>
+    </message>
+    <message>
+        <source>Send to phone…	Ctrl+Shift+P</source>
+        <translation>Enviar al teléfono…	Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>A ringtone is still being converted. Please wait until it has finished, then send it.</source>
+        <translation>Todavía se está convirtiendo un tono de llamada. Espere a que termine y luego envíelo.</translation>
+    </message>
+    <message>
+        <source>Please open an audio file first: there is nothing to send yet.</source>
+        <translation>Abra primero un archivo de audio: todavía no hay nada que enviar.</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then send it.</source>
+        <translation>La selección está vacía: coloque su final después de su inicio y luego envíela.</translation>
+    </message>
+    <message>
+        <source>iPhone ringtones can be at most 40 seconds long. Send the first 40 seconds?</source>
+        <translation>Los tonos de llamada de iPhone duran como máximo 40 segundos. ¿Enviar los primeros 40 segundos?</translation>
+    </message>
+    <message>
+        <source>The work folder %1 cannot take the ringtones for the phone.</source>
+        <extracomment>%1 is the work folder</extracomment>
+        <translation>La carpeta de trabajo %1 no puede alojar los tonos para el teléfono.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>La canción aún se está analizando: inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>No se puede sugerir ninguna notificación para este archivo.</translation>
     </message>
 </context>
 <context>

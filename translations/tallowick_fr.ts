@@ -279,6 +279,145 @@
     </message>
 </context>
 <context>
+    <name>SendToPhoneDialog</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The ringtone&apos;s length in seconds; %1 is the number</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Sonnerie</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Send to phone</source>
+        <translation>Envoyer au téléphone</translation>
+    </message>
+    <message>
+        <source>“%1”, %2 long</source>
+        <extracomment>The ringtone&apos;s name and its length (&quot;30 s&quot;)</extracomment>
+        <translation>« %1 », durée %2</translation>
+    </message>
+    <message>
+        <source>Use it as:</source>
+        <translation>L’utiliser comme :</translation>
+    </message>
+    <message>
+        <source>There is no local network: this computer has no address on a Wi-Fi or home network that a phone could reach.</source>
+        <translation>Il n’y a pas de réseau local : cet ordinateur n’a aucune adresse sur un réseau Wi-Fi ou domestique qu’un téléphone pourrait joindre.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>La page ne peut pas être servie : %1</translation>
+    </message>
+    <message>
+        <source>Point the phone&apos;s camera at the code, or type the address into its browser. The page offers the right file for the phone and the steps that add it to its tones.</source>
+        <translation>Visez le code avec l’appareil photo du téléphone, ou saisissez l’adresse dans son navigateur. La page propose le bon fichier pour le téléphone et les étapes pour l’ajouter à ses sonneries.</translation>
+    </message>
+    <message>
+        <source>No phone has fetched it yet.</source>
+        <translation>Aucun téléphone ne l’a encore récupérée.</translation>
+    </message>
+    <message>
+        <source>Connect the phone with a USB cable and choose Send to phone again, or join a Wi-Fi network and try again.</source>
+        <translation>Branchez le téléphone avec un câble USB et choisissez de nouveau « Envoyer au téléphone », ou connectez-vous à un réseau Wi-Fi et réessayez.</translation>
+    </message>
+    <message>
+        <source>Served while this window is open, for at most 15 minutes: until %1.</source>
+        <extracomment>%1 is the time of day at which serving stops</extracomment>
+        <translation>Servie tant que cette fenêtre est ouverte, 15 minutes au plus : jusqu’à %1.</translation>
+    </message>
+    <message>
+        <source>An Android phone lists it once it lies in the phone&apos;s %1 folder.</source>
+        <extracomment>%1 is the name of a folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Un téléphone Android la liste dès qu’elle se trouve dans son dossier %1.</translation>
+    </message>
+    <message>
+        <source>Sent to an iPhone (%1)</source>
+        <translation>Envoyée à un iPhone (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to an Android phone (%1)</source>
+        <translation>Envoyée à un téléphone Android (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to a phone (%1)</source>
+        <translation>Envoyée à un téléphone (%1)</translation>
+    </message>
+    <message>
+        <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
+        <translation>Les 15 minutes sont écoulées : la page n’est plus servie. Choisissez de nouveau « Envoyer au téléphone » pour la servir à nouveau.</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Pour l’ajouter à la liste : dans les réglages de son du téléphone, choisissez le son de notification par défaut et ajoutez un son depuis Téléchargements (les noms varient selon le fabricant).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Pour l’ajouter à la liste : dans l’application Horloge du téléphone, ouvrez une alarme, choisissez sa sonnerie et ajoutez un son depuis Téléchargements (les noms varient selon le fabricant).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Pour l’ajouter à la liste : dans les réglages de son du téléphone, choisissez la sonnerie du téléphone et ajoutez un son depuis Téléchargements (les noms varient selon le fabricant).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Une notification dure de 1 à 5 s : cette sélection est plus longue.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Découper une notification</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Un téléphone range ce qu’il reçoit par KDE Connect ou GSConnect dans son dossier Téléchargements. Gardez cette fenêtre ouverte jusqu’à ce que le téléphone affiche le fichier.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copie vers %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copier sur %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Envoi à %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Envoyer à %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Copiée sur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>« %1 » se trouve déjà dans le dossier %2 du téléphone. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Envoyée à %1 (Téléchargements)</translation>
+    </message>
+</context>
+<context>
     <name>Skin</name>
     <message>
         <source>Open</source>
@@ -724,6 +863,39 @@ et les enregistre en MP3 ou AMR.</translation>
     <message>
         <source>The selection is empty: place its end after its begin, then save.</source>
         <translation>La sélection est vide : placez sa fin après son début, puis enregistrez.</translation>
+    </message>
+    <message>
+        <source>Send to phone…	Ctrl+Shift+P</source>
+        <translation>Envoyer au téléphone…	Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>A ringtone is still being converted. Please wait until it has finished, then send it.</source>
+        <translation>Une sonnerie est encore en cours de conversion. Veuillez attendre la fin, puis envoyez-la.</translation>
+    </message>
+    <message>
+        <source>Please open an audio file first: there is nothing to send yet.</source>
+        <translation>Veuillez d’abord ouvrir un fichier audio : il n’y a encore rien à envoyer.</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then send it.</source>
+        <translation>La sélection est vide : placez sa fin après son début, puis envoyez-la.</translation>
+    </message>
+    <message>
+        <source>iPhone ringtones can be at most 40 seconds long. Send the first 40 seconds?</source>
+        <translation>Les sonneries iPhone durent au plus 40 secondes. Envoyer les 40 premières secondes ?</translation>
+    </message>
+    <message>
+        <source>The work folder %1 cannot take the ringtones for the phone.</source>
+        <extracomment>%1 is the work folder</extracomment>
+        <translation>Le dossier de travail %1 ne peut pas recevoir les sonneries pour le téléphone.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>Le morceau est encore en cours d’analyse : réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Aucune notification ne peut être suggérée pour ce fichier.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,145 @@
     </message>
 </context>
 <context>
+    <name>SendToPhoneDialog</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The ringtone&apos;s length in seconds; %1 is the number</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>着信音</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>通知音</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Send to phone</source>
+        <translation>スマートフォンに送る</translation>
+    </message>
+    <message>
+        <source>“%1”, %2 long</source>
+        <extracomment>The ringtone&apos;s name and its length (&quot;30 s&quot;)</extracomment>
+        <translation>「%1」、長さ %2</translation>
+    </message>
+    <message>
+        <source>Use it as:</source>
+        <translation>用途:</translation>
+    </message>
+    <message>
+        <source>There is no local network: this computer has no address on a Wi-Fi or home network that a phone could reach.</source>
+        <translation>ローカルネットワークがありません: このコンピューターには、スマートフォンから届く Wi-Fi や家庭内ネットワークのアドレスがありません。</translation>
+    </message>
+    <message>
+        <source>The page cannot be served: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>ページを配信できません: %1</translation>
+    </message>
+    <message>
+        <source>Point the phone&apos;s camera at the code, or type the address into its browser. The page offers the right file for the phone and the steps that add it to its tones.</source>
+        <translation>スマートフォンのカメラをコードに向けるか、ブラウザーにアドレスを入力してください。ページでは、その機種に合ったファイルと、着信音に追加する手順を案内します。</translation>
+    </message>
+    <message>
+        <source>No phone has fetched it yet.</source>
+        <translation>まだどのスマートフォンも受け取っていません。</translation>
+    </message>
+    <message>
+        <source>Connect the phone with a USB cable and choose Send to phone again, or join a Wi-Fi network and try again.</source>
+        <translation>スマートフォンを USB ケーブルでつないでもう一度「スマートフォンに送る」を選ぶか、Wi-Fi ネットワークに接続してからやり直してください。</translation>
+    </message>
+    <message>
+        <source>Served while this window is open, for at most 15 minutes: until %1.</source>
+        <extracomment>%1 is the time of day at which serving stops</extracomment>
+        <translation>このウィンドウを開いている間、最長 15 分間配信します: %1 まで。</translation>
+    </message>
+    <message>
+        <source>An Android phone lists it once it lies in the phone&apos;s %1 folder.</source>
+        <extracomment>%1 is the name of a folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Android スマートフォンでは、ファイルが %1 フォルダーに入ると一覧に表示されます。</translation>
+    </message>
+    <message>
+        <source>Sent to an iPhone (%1)</source>
+        <translation>iPhone に送信しました (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to an Android phone (%1)</source>
+        <translation>Android スマートフォンに送信しました (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to a phone (%1)</source>
+        <translation>スマートフォンに送信しました (%1)</translation>
+    </message>
+    <message>
+        <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
+        <translation>15 分が過ぎました: ページの配信は終了しました。もう一度配信するには「スマートフォンに送る」を選んでください。</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>一覧に加えるには：スマートフォンのサウンド設定でデフォルトの通知音を選び、「ダウンロード」からサウンドを追加します（名前はメーカーによって異なります）。</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>一覧に加えるには：スマートフォンの「時計」アプリでアラームを開き、その音を選び、「ダウンロード」からサウンドを追加します（名前はメーカーによって異なります）。</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>一覧に加えるには：スマートフォンのサウンド設定で着信音を選び、「ダウンロード」からサウンドを追加します（名前はメーカーによって異なります）。</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>通知音の長さは 1～5 秒です：この選択範囲はそれより長いです。</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>通知音を切り出す</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>KDE Connect や GSConnect で受け取ったファイルは、スマートフォンの「ダウンロード」フォルダーに入ります。スマートフォンにファイルが表示されるまで、このウィンドウを開いたままにしてください。</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>%1 にコピー中…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>%1 にコピー</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>%1 に送信中…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>%1 に送信</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>%1 にコピーしました（%2）</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>スマートフォンの %2 フォルダーに「%1」がすでにあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>%1 に送信しました（ダウンロード）</translation>
+    </message>
+</context>
+<context>
     <name>Skin</name>
     <message>
         <source>Open</source>
@@ -719,6 +858,39 @@ MP3またはAMR形式で保存します。</translation>
     <message>
         <source>The selection is empty: place its end after its begin, then save.</source>
         <translation>選択範囲が空です: 終了を開始より後ろに置いてから保存してください。</translation>
+    </message>
+    <message>
+        <source>Send to phone…	Ctrl+Shift+P</source>
+        <translation>スマートフォンに送る…	Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>A ringtone is still being converted. Please wait until it has finished, then send it.</source>
+        <translation>着信音をまだ変換しています。変換が終わるまで待ってから送ってください。</translation>
+    </message>
+    <message>
+        <source>Please open an audio file first: there is nothing to send yet.</source>
+        <translation>先にオーディオファイルを開いてください: 送るものがまだありません。</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then send it.</source>
+        <translation>選択範囲が空です: 終わりを始まりより後ろに置いてから送ってください。</translation>
+    </message>
+    <message>
+        <source>iPhone ringtones can be at most 40 seconds long. Send the first 40 seconds?</source>
+        <translation>iPhoneの着信音は最長40秒です。最初の40秒を送りますか?</translation>
+    </message>
+    <message>
+        <source>The work folder %1 cannot take the ringtones for the phone.</source>
+        <extracomment>%1 is the work folder</extracomment>
+        <translation>作業フォルダー %1 にスマートフォン用の着信音を置けません。</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>曲はまだ分析中です：少し待ってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>このファイルには通知音を提案できません。</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,145 @@
     </message>
 </context>
 <context>
+    <name>SendToPhoneDialog</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The ringtone&apos;s length in seconds; %1 is the number</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Dzwonek</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Powiadomienie</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Send to phone</source>
+        <translation>Wyślij na telefon</translation>
+    </message>
+    <message>
+        <source>“%1”, %2 long</source>
+        <extracomment>The ringtone&apos;s name and its length (&quot;30 s&quot;)</extracomment>
+        <translation>„%1”, długość %2</translation>
+    </message>
+    <message>
+        <source>Use it as:</source>
+        <translation>Użyj jako:</translation>
+    </message>
+    <message>
+        <source>There is no local network: this computer has no address on a Wi-Fi or home network that a phone could reach.</source>
+        <translation>Brak sieci lokalnej: ten komputer nie ma adresu w sieci Wi-Fi ani domowej, do którego telefon mógłby dotrzeć.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Nie można udostępnić strony: %1</translation>
+    </message>
+    <message>
+        <source>Point the phone&apos;s camera at the code, or type the address into its browser. The page offers the right file for the phone and the steps that add it to its tones.</source>
+        <translation>Skieruj aparat telefonu na kod albo wpisz adres w jego przeglądarce. Strona poda plik właściwy dla telefonu i kroki, które dodadzą go do jego dźwięków.</translation>
+    </message>
+    <message>
+        <source>No phone has fetched it yet.</source>
+        <translation>Żaden telefon jeszcze go nie pobrał.</translation>
+    </message>
+    <message>
+        <source>Connect the phone with a USB cable and choose Send to phone again, or join a Wi-Fi network and try again.</source>
+        <translation>Podłącz telefon kablem USB i ponownie wybierz „Wyślij na telefon” albo połącz się z siecią Wi-Fi i spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Served while this window is open, for at most 15 minutes: until %1.</source>
+        <extracomment>%1 is the time of day at which serving stops</extracomment>
+        <translation>Udostępniane, dopóki to okno jest otwarte, najwyżej przez 15 minut: do %1.</translation>
+    </message>
+    <message>
+        <source>An Android phone lists it once it lies in the phone&apos;s %1 folder.</source>
+        <extracomment>%1 is the name of a folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Telefon z Androidem pokaże go na liście, gdy znajdzie się w jego folderze %1.</translation>
+    </message>
+    <message>
+        <source>Sent to an iPhone (%1)</source>
+        <translation>Wysłano na iPhone’a (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to an Android phone (%1)</source>
+        <translation>Wysłano na telefon z Androidem (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to a phone (%1)</source>
+        <translation>Wysłano na telefon (%1)</translation>
+    </message>
+    <message>
+        <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
+        <translation>Minęło 15 minut: strona nie jest już udostępniana. Wybierz ponownie „Wyślij na telefon”, aby udostępnić ją od nowa.</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Aby dodać go do listy: w ustawieniach dźwięku telefonu wybierz domyślny dźwięk powiadomienia i dodaj dźwięk z folderu Pobrane (nazwy różnią się u różnych producentów).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Aby dodać go do listy: w aplikacji Zegar w telefonie otwórz alarm, wybierz jego dźwięk i dodaj dźwięk z folderu Pobrane (nazwy różnią się u różnych producentów).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Aby dodać go do listy: w ustawieniach dźwięku telefonu wybierz dzwonek telefonu i dodaj dźwięk z folderu Pobrane (nazwy różnią się u różnych producentów).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Powiadomienie trwa od 1 do 5 s: to zaznaczenie jest dłuższe.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Wytnij powiadomienie</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Telefon zapisuje to, co dostaje przez KDE Connect lub GSConnect, w folderze Pobrane. Nie zamykaj tego okna, dopóki telefon nie pokaże pliku.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Kopiowanie na %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Kopiuj na %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Wysyłanie do %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Wyślij do %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Skopiowano na %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>„%1” jest już w folderze %2 telefonu. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Wysłano do %1 (Pobrane)</translation>
+    </message>
+</context>
+<context>
     <name>Skin</name>
     <message>
         <source>Open</source>
@@ -729,6 +868,39 @@ i zapisuje je jako MP3 lub AMR.</translation>
     <message>
         <source>The selection is empty: place its end after its begin, then save.</source>
         <translation>Zaznaczenie jest puste: ustaw jego koniec za początkiem, a potem zapisz.</translation>
+    </message>
+    <message>
+        <source>Send to phone…	Ctrl+Shift+P</source>
+        <translation>Wyślij na telefon…	Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>A ringtone is still being converted. Please wait until it has finished, then send it.</source>
+        <translation>Dzwonek jest nadal konwertowany. Zaczekaj, aż konwersja się zakończy, a potem go wyślij.</translation>
+    </message>
+    <message>
+        <source>Please open an audio file first: there is nothing to send yet.</source>
+        <translation>Najpierw otwórz plik dźwiękowy: nie ma jeszcze nic do wysłania.</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then send it.</source>
+        <translation>Zaznaczenie jest puste: umieść jego koniec za początkiem, a potem je wyślij.</translation>
+    </message>
+    <message>
+        <source>iPhone ringtones can be at most 40 seconds long. Send the first 40 seconds?</source>
+        <translation>Dzwonki iPhone mogą trwać najwyżej 40 sekund. Wysłać pierwsze 40 sekund?</translation>
+    </message>
+    <message>
+        <source>The work folder %1 cannot take the ringtones for the phone.</source>
+        <extracomment>%1 is the work folder</extracomment>
+        <translation>Folder roboczy %1 nie może przyjąć dzwonków dla telefonu.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>Utwór jest jeszcze analizowany: spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Dla tego pliku nie można zaproponować powiadomienia.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,145 @@
     </message>
 </context>
 <context>
+    <name>SendToPhoneDialog</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The ringtone&apos;s length in seconds; %1 is the number</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Toque</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Notificação</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Send to phone</source>
+        <translation>Enviar para o celular</translation>
+    </message>
+    <message>
+        <source>“%1”, %2 long</source>
+        <extracomment>The ringtone&apos;s name and its length (&quot;30 s&quot;)</extracomment>
+        <translation>“%1”, %2 de duração</translation>
+    </message>
+    <message>
+        <source>Use it as:</source>
+        <translation>Usar como:</translation>
+    </message>
+    <message>
+        <source>There is no local network: this computer has no address on a Wi-Fi or home network that a phone could reach.</source>
+        <translation>Não há rede local: este computador não tem endereço em uma rede Wi-Fi ou doméstica que um celular possa alcançar.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Não é possível servir a página: %1</translation>
+    </message>
+    <message>
+        <source>Point the phone&apos;s camera at the code, or type the address into its browser. The page offers the right file for the phone and the steps that add it to its tones.</source>
+        <translation>Aponte a câmera do celular para o código ou digite o endereço no navegador dele. A página oferece o arquivo certo para o celular e os passos para adicioná-lo aos toques.</translation>
+    </message>
+    <message>
+        <source>No phone has fetched it yet.</source>
+        <translation>Nenhum celular o baixou ainda.</translation>
+    </message>
+    <message>
+        <source>Connect the phone with a USB cable and choose Send to phone again, or join a Wi-Fi network and try again.</source>
+        <translation>Conecte o celular com um cabo USB e escolha “Enviar para o celular” de novo, ou entre em uma rede Wi-Fi e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Served while this window is open, for at most 15 minutes: until %1.</source>
+        <extracomment>%1 is the time of day at which serving stops</extracomment>
+        <translation>Servido enquanto esta janela estiver aberta, por no máximo 15 minutos: até %1.</translation>
+    </message>
+    <message>
+        <source>An Android phone lists it once it lies in the phone&apos;s %1 folder.</source>
+        <extracomment>%1 is the name of a folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Um celular Android o lista assim que ele estiver na pasta %1 do celular.</translation>
+    </message>
+    <message>
+        <source>Sent to an iPhone (%1)</source>
+        <translation>Enviado para um iPhone (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to an Android phone (%1)</source>
+        <translation>Enviado para um celular Android (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to a phone (%1)</source>
+        <translation>Enviado para um celular (%1)</translation>
+    </message>
+    <message>
+        <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
+        <translation>Os 15 minutos acabaram: a página não é mais servida. Escolha “Enviar para o celular” de novo para servi-la outra vez.</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para adicioná-lo à lista: nas configurações de som do telefone, escolha o som de notificação padrão e adicione um som de Downloads (os nomes variam conforme o fabricante).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para adicioná-lo à lista: no app Relógio do telefone, abra um alarme, escolha o som dele e adicione um som de Downloads (os nomes variam conforme o fabricante).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Para adicioná-lo à lista: nas configurações de som do telefone, escolha o toque do telefone e adicione um som de Downloads (os nomes variam conforme o fabricante).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Uma notificação dura de 1 a 5 s: esta seleção é mais longa.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Cortar uma notificação</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>O telefone guarda o que recebe pelo KDE Connect ou GSConnect na pasta Downloads. Mantenha esta janela aberta até o telefone mostrar o arquivo.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copiando para %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Copiar para %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviando para %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviar para %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Copiado para %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>“%1” já está na pasta %2 do telefone. Substituir?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Enviado para %1 (Downloads)</translation>
+    </message>
+</context>
+<context>
     <name>Skin</name>
     <message>
         <source>Open</source>
@@ -724,6 +863,39 @@ e os salva como MP3 ou AMR.</translation>
     <message>
         <source>The selection is empty: place its end after its begin, then save.</source>
         <translation>A seleção está vazia: coloque o fim depois do início e então salve.</translation>
+    </message>
+    <message>
+        <source>Send to phone…	Ctrl+Shift+P</source>
+        <translation>Enviar para o celular…	Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>A ringtone is still being converted. Please wait until it has finished, then send it.</source>
+        <translation>Um toque ainda está sendo convertido. Aguarde até que termine e depois envie-o.</translation>
+    </message>
+    <message>
+        <source>Please open an audio file first: there is nothing to send yet.</source>
+        <translation>Abra um arquivo de áudio primeiro: ainda não há nada para enviar.</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then send it.</source>
+        <translation>A seleção está vazia: coloque o fim depois do início e depois envie-a.</translation>
+    </message>
+    <message>
+        <source>iPhone ringtones can be at most 40 seconds long. Send the first 40 seconds?</source>
+        <translation>Toques de iPhone podem ter no máximo 40 segundos. Enviar os primeiros 40 segundos?</translation>
+    </message>
+    <message>
+        <source>The work folder %1 cannot take the ringtones for the phone.</source>
+        <extracomment>%1 is the work folder</extracomment>
+        <translation>A pasta de trabalho %1 não pode receber os toques para o celular.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>A música ainda está sendo analisada: tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Nenhuma notificação pode ser sugerida para este arquivo.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,145 @@
     </message>
 </context>
 <context>
+    <name>SendToPhoneDialog</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The ringtone&apos;s length in seconds; %1 is the number</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Рингтон</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Уведомление</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Будильник</translation>
+    </message>
+    <message>
+        <source>Send to phone</source>
+        <translation>Отправить на телефон</translation>
+    </message>
+    <message>
+        <source>“%1”, %2 long</source>
+        <extracomment>The ringtone&apos;s name and its length (&quot;30 s&quot;)</extracomment>
+        <translation>«%1», длительность %2</translation>
+    </message>
+    <message>
+        <source>Use it as:</source>
+        <translation>Использовать как:</translation>
+    </message>
+    <message>
+        <source>There is no local network: this computer has no address on a Wi-Fi or home network that a phone could reach.</source>
+        <translation>Локальной сети нет: у этого компьютера нет адреса в сети Wi-Fi или домашней сети, до которого мог бы добраться телефон.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Не удаётся раздать страницу: %1</translation>
+    </message>
+    <message>
+        <source>Point the phone&apos;s camera at the code, or type the address into its browser. The page offers the right file for the phone and the steps that add it to its tones.</source>
+        <translation>Наведите камеру телефона на код или введите адрес в его браузере. Страница предложит подходящий для телефона файл и шаги, которые добавят его к мелодиям.</translation>
+    </message>
+    <message>
+        <source>No phone has fetched it yet.</source>
+        <translation>Ни один телефон его ещё не загрузил.</translation>
+    </message>
+    <message>
+        <source>Connect the phone with a USB cable and choose Send to phone again, or join a Wi-Fi network and try again.</source>
+        <translation>Подключите телефон USB-кабелем и снова выберите «Отправить на телефон» или подключитесь к сети Wi-Fi и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Served while this window is open, for at most 15 minutes: until %1.</source>
+        <extracomment>%1 is the time of day at which serving stops</extracomment>
+        <translation>Раздаётся, пока открыто это окно, не дольше 15 минут: до %1.</translation>
+    </message>
+    <message>
+        <source>An Android phone lists it once it lies in the phone&apos;s %1 folder.</source>
+        <extracomment>%1 is the name of a folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Телефон на Android покажет его в списке, как только он окажется в папке %1 телефона.</translation>
+    </message>
+    <message>
+        <source>Sent to an iPhone (%1)</source>
+        <translation>Отправлено на iPhone (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to an Android phone (%1)</source>
+        <translation>Отправлено на телефон Android (%1)</translation>
+    </message>
+    <message>
+        <source>Sent to a phone (%1)</source>
+        <translation>Отправлено на телефон (%1)</translation>
+    </message>
+    <message>
+        <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
+        <translation>15 минут истекли: страница больше не раздаётся. Снова выберите «Отправить на телефон», чтобы раздать её заново.</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Чтобы добавить его в список: в настройках звука телефона выберите звук уведомлений по умолчанию и добавьте звук из папки «Загрузки» (названия зависят от производителя).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Чтобы добавить его в список: в приложении «Часы» на телефоне откройте будильник, выберите его звук и добавьте звук из папки «Загрузки» (названия зависят от производителя).</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>Чтобы добавить его в список: в настройках звука телефона выберите рингтон телефона и добавьте звук из папки «Загрузки» (названия зависят от производителя).</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>Уведомление длится от 1 до 5 с: это выделение длиннее.</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>Вырезать уведомление</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>Полученное через KDE Connect или GSConnect телефон сохраняет в папку «Загрузки». Не закрывайте это окно, пока телефон не покажет файл.</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Копирование на %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>Копировать на %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Отправка на %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Отправить на %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>Скопировано на %1 (%2)</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>«%1» уже есть в папке %2 телефона. Заменить?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>Отправлено на %1 («Загрузки»)</translation>
+    </message>
+</context>
+<context>
     <name>Skin</name>
     <message>
         <source>Open</source>
@@ -729,6 +868,39 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>The selection is empty: place its end after its begin, then save.</source>
         <translation>Выделение пусто: поставьте его конец после начала, затем сохраните.</translation>
+    </message>
+    <message>
+        <source>Send to phone…	Ctrl+Shift+P</source>
+        <translation>Отправить на телефон…	Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>A ringtone is still being converted. Please wait until it has finished, then send it.</source>
+        <translation>Рингтон ещё преобразуется. Дождитесь окончания, затем отправьте его.</translation>
+    </message>
+    <message>
+        <source>Please open an audio file first: there is nothing to send yet.</source>
+        <translation>Сначала откройте аудиофайл: пока нечего отправлять.</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then send it.</source>
+        <translation>Выделение пусто: поставьте его конец после начала, затем отправьте.</translation>
+    </message>
+    <message>
+        <source>iPhone ringtones can be at most 40 seconds long. Send the first 40 seconds?</source>
+        <translation>Рингтоны для iPhone могут длиться не более 40 секунд. Отправить первые 40 секунд?</translation>
+    </message>
+    <message>
+        <source>The work folder %1 cannot take the ringtones for the phone.</source>
+        <extracomment>%1 is the work folder</extracomment>
+        <translation>Рабочая папка %1 не может вместить рингтоны для телефона.</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>Песня ещё анализируется: попробуйте чуть позже.</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>Для этого файла нельзя предложить уведомление.</translation>
     </message>
 </context>
 <context>

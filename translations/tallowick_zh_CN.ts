@@ -279,6 +279,145 @@
     </message>
 </context>
 <context>
+    <name>SendToPhoneDialog</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The ringtone&apos;s length in seconds; %1 is the number</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>铃声</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>闹钟</translation>
+    </message>
+    <message>
+        <source>Send to phone</source>
+        <translation>发送到手机</translation>
+    </message>
+    <message>
+        <source>“%1”, %2 long</source>
+        <extracomment>The ringtone&apos;s name and its length (&quot;30 s&quot;)</extracomment>
+        <translation>“%1”，时长 %2</translation>
+    </message>
+    <message>
+        <source>Use it as:</source>
+        <translation>用作：</translation>
+    </message>
+    <message>
+        <source>There is no local network: this computer has no address on a Wi-Fi or home network that a phone could reach.</source>
+        <translation>没有局域网：这台计算机在 Wi-Fi 或家庭网络中没有手机可以访问的地址。</translation>
+    </message>
+    <message>
+        <source>The page cannot be served: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>无法提供页面：%1</translation>
+    </message>
+    <message>
+        <source>Point the phone&apos;s camera at the code, or type the address into its browser. The page offers the right file for the phone and the steps that add it to its tones.</source>
+        <translation>用手机相机对准二维码，或在手机浏览器中输入地址。页面会提供适合该手机的文件，以及把它加入铃声的步骤。</translation>
+    </message>
+    <message>
+        <source>No phone has fetched it yet.</source>
+        <translation>还没有手机下载它。</translation>
+    </message>
+    <message>
+        <source>Connect the phone with a USB cable and choose Send to phone again, or join a Wi-Fi network and try again.</source>
+        <translation>请用 USB 线连接手机后再次选择“发送到手机”，或连接到 Wi-Fi 网络后重试。</translation>
+    </message>
+    <message>
+        <source>Served while this window is open, for at most 15 minutes: until %1.</source>
+        <extracomment>%1 is the time of day at which serving stops</extracomment>
+        <translation>此窗口打开期间提供下载，最多 15 分钟：到 %1 为止。</translation>
+    </message>
+    <message>
+        <source>An Android phone lists it once it lies in the phone&apos;s %1 folder.</source>
+        <extracomment>%1 is the name of a folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>文件放进手机的 %1 文件夹后，Android 手机就会列出它。</translation>
+    </message>
+    <message>
+        <source>Sent to an iPhone (%1)</source>
+        <translation>已发送到 iPhone（%1）</translation>
+    </message>
+    <message>
+        <source>Sent to an Android phone (%1)</source>
+        <translation>已发送到 Android 手机（%1）</translation>
+    </message>
+    <message>
+        <source>Sent to a phone (%1)</source>
+        <translation>已发送到手机（%1）</translation>
+    </message>
+    <message>
+        <source>The 15 minutes are over: the page is no longer served. Choose Send to phone again to serve it anew.</source>
+        <translation>15 分钟已到：页面不再提供。请再次选择“发送到手机”重新提供。</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the default notification sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>添加到列表：在手机的声音设置中选择默认通知提示音，然后从“下载”添加声音（名称因厂商而异）。</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s Clock app, open an alarm, choose its sound and add a sound from Downloads (the names vary by maker).</source>
+        <translation>添加到列表：在手机的“时钟”应用中打开一个闹钟，选择其铃声，然后从“下载”添加声音（名称因厂商而异）。</translation>
+    </message>
+    <message>
+        <source>To add it to the list: in the phone&apos;s sound settings, choose the phone ringtone and add a sound from Downloads (the names vary by maker).</source>
+        <translation>添加到列表：在手机的声音设置中选择手机铃声，然后从“下载”添加声音（名称因厂商而异）。</translation>
+    </message>
+    <message>
+        <source>A notification lasts 1 to 5 s: this selection is longer.</source>
+        <translation>通知音长 1 到 5 秒：此选区更长。</translation>
+    </message>
+    <message>
+        <source>Cut a notification</source>
+        <translation>截取通知音</translation>
+    </message>
+    <message>
+        <source>A phone keeps what it gets through KDE Connect or GSConnect in its Downloads folder. Keep this window open until the phone shows the file.</source>
+        <translation>手机会把通过 KDE Connect 或 GSConnect 收到的文件放在“下载”文件夹中。请保持此窗口打开，直到手机显示该文件。</translation>
+    </message>
+    <message>
+        <source>Copying to %1…</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>正在复制到 %1…</translation>
+    </message>
+    <message>
+        <source>Copy to %1</source>
+        <extracomment>%1 is the phone&apos;s name</extracomment>
+        <translation>复制到 %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>正在发送到 %1…</translation>
+    </message>
+    <message>
+        <source>Send to %1</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>发送到 %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1 (%2)</source>
+        <extracomment>%1 is the phone&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>已复制到 %1（%2）</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the phone&apos;s %2 folder. Replace it?</source>
+        <extracomment>%1 is the file&apos;s name, %2 the folder on the phone: Ringtones, Notifications or Alarms</extracomment>
+        <translation>手机的 %2 文件夹中已有“%1”。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (Downloads)</source>
+        <extracomment>%1 is the name of a phone paired through KDE Connect or GSConnect</extracomment>
+        <translation>已发送到 %1（下载）</translation>
+    </message>
+</context>
+<context>
     <name>Skin</name>
     <message>
         <source>Open</source>
@@ -719,6 +858,39 @@ and saves them as MP3 or AMR.</source>
     <message>
         <source>The selection is empty: place its end after its begin, then save.</source>
         <translation>选区为空：请将终点放在起点之后，然后保存。</translation>
+    </message>
+    <message>
+        <source>Send to phone…	Ctrl+Shift+P</source>
+        <translation>发送到手机…	Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>A ringtone is still being converted. Please wait until it has finished, then send it.</source>
+        <translation>仍有铃声正在转换。请等它完成后再发送。</translation>
+    </message>
+    <message>
+        <source>Please open an audio file first: there is nothing to send yet.</source>
+        <translation>请先打开音频文件：目前没有可发送的内容。</translation>
+    </message>
+    <message>
+        <source>The selection is empty: place its end after its begin, then send it.</source>
+        <translation>选区为空：请把结尾放在开头之后，然后再发送。</translation>
+    </message>
+    <message>
+        <source>iPhone ringtones can be at most 40 seconds long. Send the first 40 seconds?</source>
+        <translation>iPhone 铃声最长 40 秒。是否发送前 40 秒？</translation>
+    </message>
+    <message>
+        <source>The work folder %1 cannot take the ringtones for the phone.</source>
+        <extracomment>%1 is the work folder</extracomment>
+        <translation>工作文件夹 %1 无法存放要发送到手机的铃声。</translation>
+    </message>
+    <message>
+        <source>The song is still being analysed: try again in a moment.</source>
+        <translation>歌曲仍在分析中：请稍后再试。</translation>
+    </message>
+    <message>
+        <source>No notification can be suggested for this file.</source>
+        <translation>无法为此文件推荐通知音。</translation>
     </message>
 </context>
 <context>

@@ -600,8 +600,9 @@ TEST_F(SaveTest, LongIphoneRingtoneIsCutToFortySecondsOnlyAfterAsking)
 TEST_F(SaveTest, FadeAndLoudnessOptionsInTheSaveButtonsMenu)
 {
     EXPECT_EQ(w.form->btnSave->contextMenuPolicy(), Qt::ActionsContextMenu);
-    const auto actions = w.form->btnSave->actions();
-    ASSERT_EQ(actions.size(), 2);
+    // The two options, then "Send to phone…" after a separator.
+    ASSERT_EQ(w.form->btnSave->actions().size(), 4);
+    const auto actions = w.form->btnSave->actions().mid(0, 2);
     EXPECT_EQ(actions[0]->text(), "Fade in and out");
     EXPECT_EQ(actions[1]->text(), "Make it loud");
     for (QAction* action : actions) {
@@ -620,7 +621,7 @@ TEST_F(SaveTest, FadeAndLoudnessOptionsInTheSaveButtonsMenu)
     {
         // A window started later finds them on.
         TMainForm later;
-        ASSERT_EQ(later.btnSave->actions().size(), 2);
+        ASSERT_EQ(later.btnSave->actions().size(), 4);
         EXPECT_TRUE(later.btnSave->actions()[0]->isChecked());
         EXPECT_TRUE(later.btnSave->actions()[1]->isChecked());
         later.FormClose(&later);

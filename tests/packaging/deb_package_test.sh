@@ -11,7 +11,8 @@
 #     describes the command line (--ringtone);
 #   - the icon is in the hicolor theme in 16, 32 and 48 pixels (PNG of that size);
 #   - the package depends on the Qt and FFmpeg libraries, the extra encoders, the font, and
-#     the web server and QR code libraries that send a ringtone to a phone.
+#     the web server and QR code libraries that send a ringtone to a phone, GIO and QtDBus
+#     (phones on the cable, paired phones).
 #   deb_package_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -108,7 +109,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libqt6multimedia6' 'libavformat[0-9]+' \
                'libavcodec[0-9]+' 'libavutil[0-9]+' 'libswresample[0-9]+' 'libavcodec-extra' 'fonts-dejavu-core' \
-               'libmicrohttpd12(t64)?' 'libqrencode4'; do
+               'libmicrohttpd12(t64)?' 'libqrencode4' 'libglib2\.0-0(t64)?' 'libqt6dbus6'; do
   echo "$depends" | tr ',' '\n' | grep -qE "^ *${package}( |$)" || fail "Depends lacks $package"
 done
 
