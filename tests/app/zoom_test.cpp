@@ -18,38 +18,26 @@
 #include "strip/WaveRender.h"
 #include "strip/ZoomRuler.h"
 #include "strip/ZoomedStrip.h"
+#include "support/SongWindowTest.h"
 #include "support/WindowFixture.h"
 
 using fixtures::WindowFixture;
 
 namespace {
 
-constexpr int kRate = 8000;
-constexpr int kSeconds = 300;
-// One sample at 0.9 of full scale in silence, 20.15425 s into the song.
-constexpr std::int64_t kClickSample = 20 * kRate + 1234;
+using namespace fixtures::click_song;
 
-class ZoomTest : public ::testing::Test {
+class ZoomTest : public fixtures::ClickSongWindowTest<> {
 protected:
     void SetUp() override
     {
-        file = w.files.file("click.wav");
-        ASSERT_TRUE(fixtures::Ffmpeg({"-f", "lavfi", "-i",
-                                      "aevalsrc=if(eq(n\\," + std::to_string(kClickSample) + ")\\,0.9\\,0):s=" +
-                                          std::to_string(kRate) + ":d=" + std::to_string(kSeconds),
-                                      "-c:a", "pcm_s16le", file}));
-        w.form->show();
-        w.form->activateWindow();
-        w.Open(file);
-        ASSERT_EQ(w.form->MediaPlayer1->Mode(), 1);
-        QApplication::processEvents();
+        ClickSongWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Markers away from the click, so that the band does not change its colours.
         Strip().SetBeginPos(10);
         Strip().SetEndPos(20);
     }
-    TWaveRender& Strip() { return *w.form->FRender; }
-    StripView& View() { return *w.form->imgWave; }
-    QScrollBar& AreaBar() { return *w.form->ScrollBoxWave->horizontalScrollBar(); }
     void Wheel(int x, int notches, Qt::KeyboardModifiers modifiers)
     {
         const QPointF at(x, 50);
@@ -62,9 +50,6 @@ protected:
         action->trigger();
         QApplication::processEvents();
     }
-
-    WindowFixture w;
-    std::string file;
 };
 
 }  // namespace
