@@ -33,8 +33,8 @@ mkdir -p "$(dirname "$output")"
 # The work folder goes into the scratch folder too, and the window gets no sound server.
 export LC_ALL=C.UTF-8 LANGUAGE=${TALLOWICK_SCREENSHOT_LANGUAGE:-en}
 XDG_RUNTIME_DIR="$work" xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$build/app/tallowick_screenshot" "$output" "$audio"
+  "$build/program/tallowick_screenshot" "$output" "$audio"
 echo "Wrote $output"
 XDG_RUNTIME_DIR="$work" QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2048x1536x24" \
-  "$build/app/tallowick_screenshot" "$output2x" "$audio"
+  "$build/program/tallowick_screenshot" "$output2x" "$audio"
 echo "Wrote $output2x"
