@@ -222,9 +222,9 @@ void ZoomedStrip::Paint(TCanvas& canvas, const TWaveRender& strip, const StripZo
         canvas.LineTo(x, centre - e.low);
     }
     canvas.SetPenMode(TPenMode::Copy);
-    // Where a sample takes several pixels, each sample is a dot on the line.
+    // Where a sample takes several pixels, each sample is a dot on the line, in the colour
+    // the line has there (over the band, the wave's XOR with it).
     if (signedLine && FewerSamplesAPixel(zoom, 1)) {
-        canvas.SetBrushColor(kWaveColor);
         const std::int64_t firstSample = zoom.FirstSampleOfPixel(zoom.FirstPixel());
         const std::int64_t endSample = zoom.FirstSampleOfPixel(zoom.FirstPixel() + width);
         const auto tallest = std::int32_t(std::lround(strip.TallestBar() * deviceScale));
@@ -234,6 +234,7 @@ void ZoomedStrip::Paint(TCanvas& canvas, const TWaveRender& strip, const StripZo
                 continue;
             const int x = OnCanvas(waveZoom.XOf(MediaTime::AtSample(sample, zoom.SampleRate())), waveWidth);
             const int y = centre - LinearHeight(samples->Extremes(sample, sample + 1).second, tallest);
+            canvas.SetBrushColor(x >= bandLeft && x < bandRight ? kWaveColor ^ kSelColor : kWaveColor);
             canvas.FillRect(x - dotHalf, y - dotHalf, x + dotHalf + 1, y + dotHalf + 1);
         }
     }

@@ -153,6 +153,29 @@ TEST_F(ZoomTest, AFineViewDrawsTheFilesSamples)
     EXPECT_EQ(image.pixel(away, ZoomedStrip::CentreRow(Strip())) & 0xFFFFFF, ToPixel(strip_look::kWaveColor) & 0xFFFFFF);
 }
 
+// Within the selection the wave is drawn over the band in XOR, and so are its samples' dots:
+// the click's dot has the colour of the selected wave, not the unselected one's.
+TEST_F(ZoomTest, ADotInTheSelectionHasTheSelectedWavesColour)
+{
+    Strip().SetBeginTime(MediaTime{20000});
+    Strip().SetEndTime(MediaTime{20300});
+    Strip().SetCursorTime(MediaTime{20154});
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(w.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(View().Zoom().Scale(), View().Zoom().Finest());
+    ASSERT_TRUE(WindowFixture::WaitFor([&] { return View().Samples() && View().Samples()->Holds(kClickSample); }));
+    const QImage image = View().VisibleImage();
+    const float click = View().Samples()->Extremes(kClickSample, kClickSample + 1).second;
+    const int row = ZoomedStrip::CentreRow(Strip()) - int(std::lround(click * Strip().TallestBar()));
+    const int dot = View().XOf(MediaTime::AtSample(kClickSample, kRate));
+    ASSERT_GT(dot, 0);
+    ASSERT_LT(dot + 1, image.width());
+    const QRgb selected = ToPixel(strip_look::kWaveColor ^ strip_look::kSelColor) & 0xFFFFFF;
+    for (int x = dot - 1; x <= dot + 1; ++x)
+        for (int y = row - 1; y <= row + 1; ++y)
+            EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, selected) << x << ", " << y;
+}
+
 TEST_F(ZoomTest, TheRulersNumbersCarryDecimalsAndDoNotOverlap)
 {
     for (int i = 0; i < 9; ++i)
