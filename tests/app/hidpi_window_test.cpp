@@ -14,7 +14,6 @@
 #include "app/mainunit.h"
 #include "base/SampleSpan.h"
 #include "strip/StripLook.h"
-#include "strip/ZoomedStrip.h"
 #include "support/SongWindowTest.h"
 
 namespace {
@@ -160,21 +159,16 @@ protected:
     }
 };
 
-QRgb Rgb(TColor colour)
-{
-    return ToPixel(colour);
-}
-
 TEST_F(HiDpiStripTest, TheStripsLinesAreOneDevicePixelWide)
 {
     const QImage strip = Grab(View());
     ASSERT_EQ(strip.size(), QSize(Device(View().VisibleRect().width()), Device(Strip().StripHeight())));
     // The cursor's line, in a row of the wave's area below its triangle.
-    EXPECT_EQ(CountInRow(strip, Device(strip_look::kBandTopRow + 4), Rgb(strip_look::kCursorColor)), 1);
+    EXPECT_EQ(CountInRow(strip, Device(strip_look::kBandTopRow + 4), ToPixel(strip_look::kCursorColor)), 1);
     // The ruler's line, in a column between ticks and numbers (column 36: 7.2 s).
     const int column = Device(36 - View().VisibleRect().left());
     EXPECT_EQ(CountInColumn(strip, column, Device(strip_look::kTickTopRow), Device(strip_look::kBandTopRow),
-                            Rgb(strip_look::kRulerColor)),
+                            ToPixel(strip_look::kRulerColor)),
               1);
 }
 
@@ -194,7 +188,7 @@ TEST_F(HiDpiStripTest, TheZoomedWaveIsDrawnOneDevicePixelAtATime)
     const int x = View().XOf(MediaTime::AtSample(sample, View().Zoom().SampleRate())) + 4;
     const int markerTop = Strip().StripHeight() - strip_look::kMarkerRows;
     EXPECT_EQ(CountInColumn(strip, Device(x), Device(strip_look::kBandTopRow), Device(markerTop),
-                            Rgb(strip_look::kWaveColor)),
+                            ToPixel(strip_look::kWaveColor)),
               1);
 }
 
