@@ -119,6 +119,44 @@ void TCanvas::SetBitmap(QImage* bitmap)
     pixels_ = nullptr;
 }
 
+void TCanvas::SetOriginColumn(int column)
+{
+    originColumn_ = column;
+    originDevice_ = ToDevice(column);
+}
+
+void TCanvas::SetDeviceScale(double scale)
+{
+    if (!(scale > 0) || scale == deviceScale_)
+        return;
+    deviceScale_ = scale;
+    originDevice_ = ToDevice(originColumn_);
+    // Texts are rendered at the device's resolution.
+    textCache_.clear();
+}
+
+std::int64_t TCanvas::ToDevice(std::int64_t coordinate) const
+{
+    if (deviceScale_ == 1.0)
+        return coordinate;
+    return std::int64_t(std::floor(double(coordinate) * deviceScale_ + 0.5));
+}
+
+std::int64_t TCanvas::Device(std::int64_t coordinate) const
+{
+    return deviceCoordinates_ ? coordinate : ToDevice(coordinate);
+}
+
+std::int64_t TCanvas::ColumnOfDevice(std::int64_t deviceColumn) const
+{
+    std::int64_t column = std::int64_t(std::floor(double(deviceColumn) / deviceScale_));
+    while (ToDevice(column + 1) <= deviceColumn)
+        ++column;
+    while (ToDevice(column) > deviceColumn)
+        --column;
+    return column;
+}
+
 void TCanvas::SetFont(const QFont& font, TColor color)
 {
     QFont aliased = font;
@@ -186,12 +224,12 @@ void TCanvas::Changed()
         OnChange();
 }
 
-void TCanvas::Plot(int64_t x64, int y, TColor color, TPenMode mode)
+void TCanvas::Plot(int64_t x64, int64_t y, TColor color, TPenMode mode)
 {
-    const int64_t x = x64 - originColumn_;
+    const int64_t x = x64 - originDevice_;
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
-    std::uint32_t* pixel = Row(y) + x;
+    std::uint32_t* pixel = Row(int(y)) + x;
     if (mode == TPenMode::Xor)
         *pixel ^= ToPixel(color) & 0x00FFFFFFu;
     else
@@ -200,7 +238,7 @@ void TCanvas::Plot(int64_t x64, int y, TColor color, TPenMode mode)
 
 void TCanvas::VerticalRun(int64_t x64, int64_t top64, int64_t bottom64, TColor color, TPenMode mode)
 {
-    const int64_t x = x64 - originColumn_;
+    const int64_t x = x64 - originDevice_;
     if (x < 0 || x >= width_)
         return;
     const int top = int(std::clamp<int64_t>(top64, 0, height_));
@@ -220,29 +258,31 @@ void TCanvas::VerticalRun(int64_t x64, int64_t top64, int64_t bottom64, TColor c
     }
 }
 
-void TCanvas::HorizontalRun(int y, int64_t left64, int64_t right64, TColor color, TPenMode mode)
+void TCanvas::HorizontalRun(int64_t y, int64_t left64, int64_t right64, TColor color, TPenMode mode)
 {
     if (y < 0 || y >= height_)
         return;
-    const int left = int(std::clamp<int64_t>(left64 - originColumn_, 0, width_));
-    const int right = int(std::clamp<int64_t>(right64 - originColumn_, 0, width_));
+    const int left = int(std::clamp<int64_t>(left64 - originDevice_, 0, width_));
+    const int right = int(std::clamp<int64_t>(right64 - originDevice_, 0, width_));
     if (left >= right)
         return;
     if (mode == TPenMode::Xor)
-        XorPixels(Row(y) + left, right - left, ToPixel(color) & 0x00FFFFFFu);
+        XorPixels(Row(int(y)) + left, right - left, ToPixel(color) & 0x00FFFFFFu);
     else
-        FillPixels(Row(y) + left, right - left, ToPixel(color));
+        FillPixels(Row(int(y)) + left, right - left, ToPixel(color));
 }
 
 void TCanvas::FillRect(int left, int top, int right, int bottom)
 {
     if (!Ready())
         return;
-    const int x0 = int(std::clamp<int64_t>(int64_t(left) - originColumn_, 0, width_));
-    const int x1 = int(std::clamp<int64_t>(int64_t(right) - originColumn_, 0, width_));
+    const int x0 = int(std::clamp<int64_t>(Device(left) - originDevice_, 0, width_));
+    const int x1 = int(std::clamp<int64_t>(Device(right) - originDevice_, 0, width_));
+    const int y0 = int(std::clamp<int64_t>(Device(top), 0, height_));
+    const int y1 = int(std::clamp<int64_t>(Device(bottom), 0, height_));
     const std::uint32_t pixel = ToPixel(brushColor_);
     if (x0 < x1)
-        for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
+        for (int y = y0; y < y1; ++y)
             FillPixels(Row(y) + x0, x1 - x0, pixel);
     Changed();
 }
@@ -252,32 +292,32 @@ void TCanvas::MoveTo(int x, int y)
     penPos_ = QPoint(x, y);
 }
 
-void TCanvas::Segment(QPoint from, QPoint to)
+void TCanvas::Segment(DevicePoint from, DevicePoint to)
 {
-    if (from.x() == to.x()) {
+    if (from.x == to.x) {
         // A vertical line: from the start up to, not including, the end row.
-        if (to.y() >= from.y())
-            VerticalRun(from.x(), from.y(), to.y(), penColor_, penMode_);
+        if (to.y >= from.y)
+            VerticalRun(from.x, from.y, to.y, penColor_, penMode_);
         else
-            VerticalRun(from.x(), int64_t(to.y()) + 1, int64_t(from.y()) + 1, penColor_, penMode_);
+            VerticalRun(from.x, to.y + 1, from.y + 1, penColor_, penMode_);
         return;
     }
-    if (from.y() == to.y()) {
+    if (from.y == to.y) {
         // A horizontal line: from the start up to, not including, the end column.
-        if (to.x() > from.x())
-            HorizontalRun(from.y(), from.x(), to.x(), penColor_, penMode_);
+        if (to.x > from.x)
+            HorizontalRun(from.y, from.x, to.x, penColor_, penMode_);
         else
-            HorizontalRun(from.y(), int64_t(to.x()) + 1, int64_t(from.x()) + 1, penColor_, penMode_);
+            HorizontalRun(from.y, to.x + 1, from.x + 1, penColor_, penMode_);
         return;
     }
     // Bresenham's walk, stopping one step short of the end point.
     // Worked in 64 bits, so that points anywhere in the int range cannot overflow.
-    int64_t x = from.x(), y = from.y();
-    const int64_t dx = std::abs(int64_t(to.x()) - x), dy = -std::abs(int64_t(to.y()) - y);
-    const int64_t sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
+    int64_t x = from.x, y = from.y;
+    const int64_t dx = std::abs(to.x - x), dy = -std::abs(to.y - y);
+    const int64_t sx = x < to.x ? 1 : -1, sy = y < to.y ? 1 : -1;
     int64_t error = dx + dy;
-    while (x != to.x() || y != to.y()) {
-        Plot(x, int(y), penColor_, penMode_);   // clipped there, as y stays in the int range
+    while (x != to.x || y != to.y) {
+        Plot(x, y, penColor_, penMode_);   // clipped there
         const int64_t twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -294,7 +334,7 @@ void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
     if (Ready()) {
-        Segment(penPos_, to);
+        Segment(ToDevicePoint(penPos_), ToDevicePoint(to));
         Changed();
     }
     penPos_ = to;
@@ -304,29 +344,35 @@ void TCanvas::Polygon(const QPoint* points, int count)
 {
     if (count < 2 || !Ready())
         return;
+    // The vertices as device pixels: at a device scale the edges are walked at the
+    // device's resolution.
+    devicePoints_.resize(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        devicePoints_[std::size_t(i)] = ToDevicePoint(points[i]);
+    const DevicePoint* corners = devicePoints_.data();
     // The inside: on each row, the pixels that lie between the crossings of the polygon's
     // edges with the row (even-odd rule); the vertices are pixel positions.
-    int top = points[0].y(), bottom = points[0].y();
-    int leftmost = points[0].x(), rightmost = points[0].x();
+    int64_t top = corners[0].y, bottom = corners[0].y;
+    int64_t leftmost = corners[0].x, rightmost = corners[0].x;
     for (int i = 1; i < count; ++i) {
-        top = std::min(top, points[i].y());
-        bottom = std::max(bottom, points[i].y());
-        leftmost = std::min(leftmost, points[i].x());
-        rightmost = std::max(rightmost, points[i].x());
+        top = std::min(top, corners[i].y);
+        bottom = std::max(bottom, corners[i].y);
+        leftmost = std::min(leftmost, corners[i].x);
+        rightmost = std::max(rightmost, corners[i].x);
     }
     // A polygon wholly beside the bitmap (a marker of a stretch not shown) has no pixel on it.
-    if (int64_t(rightmost) - originColumn_ < 0 || int64_t(leftmost) - originColumn_ >= width_) {
+    if (rightmost - originDevice_ < 0 || leftmost - originDevice_ >= width_) {
         Changed();
         return;
     }
     std::vector<double>& crossings = crossings_;
-    for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y) {
+    for (int64_t y = std::max<int64_t>(top, 0); y <= std::min<int64_t>(bottom, height_ - 1); ++y) {
         crossings.clear();
         for (int i = 0; i < count; ++i) {
-            const QPoint a = points[i], b = points[(i + 1) % count];
-            if ((a.y() <= y) == (b.y() <= y))
+            const DevicePoint a = corners[i], b = corners[(i + 1) % count];
+            if ((a.y <= y) == (b.y <= y))
                 continue;
-            crossings.push_back(a.x() + (double(y) - a.y()) * (double(b.x()) - a.x()) / (double(b.y()) - a.y()));
+            crossings.push_back(double(a.x) + (double(y) - double(a.y)) * (double(b.x) - double(a.x)) / (double(b.y) - double(a.y)));
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
@@ -335,7 +381,7 @@ void TCanvas::Polygon(const QPoint* points, int count)
     }
     // The outline, closed: every vertex is drawn, as each edge starts where the last ended.
     for (int i = 0; i < count; ++i)
-        Segment(points[i], points[(i + 1) % count]);
+        Segment(corners[i], corners[(i + 1) % count]);
     Changed();
 }
 
@@ -355,16 +401,22 @@ void TCanvas::DrawBars(int64_t firstColumn, const std::int32_t* heights, int cou
 {
     if (count <= 0 || !Ready())
         return;
-    // The columns that lie on the bitmap, as the bitmap's columns.
-    const int64_t shifted = firstColumn - originColumn_;
+    // The columns that lie on the bitmap, as the bitmap's (device) columns.
+    const int64_t shifted = Device(firstColumn) - originDevice_;
+    const int64_t shiftedEnd = Device(firstColumn + count) - originDevice_;
     const int left = int(std::clamp<int64_t>(shifted, 0, width_));
-    const int right = int(std::clamp<int64_t>(shifted + count, 0, width_));
+    const int right = int(std::clamp<int64_t>(shiftedEnd, 0, width_));
     if (left < right) {
         const int columns = right - left;
-        const std::int32_t* height = heights + (left - shifted);
         barTops_.resize(std::size_t(columns));
         barEnds_.resize(std::size_t(columns));
-        BarRows(height, columns, centreRow, height_, barTops_.data(), barEnds_.data());
+        if (Scaled()) {
+            ScaledBarRows(firstColumn, heights, centreRow, left, right);
+            fillTop = int(std::clamp<int64_t>(ToDevice(fillTop), 0, height_));
+            fillBottom = int(std::clamp<int64_t>(ToDevice(fillBottom), 0, height_));
+        } else {
+            BarRows(heights + (left - shifted), columns, centreRow, height_, barTops_.data(), barEnds_.data());
+        }
         // The rows that some line covers, and those that every line covers (around the
         // middle of a wave), which are written as whole runs. A line with no rows has its
         // end above its top, so it widens neither and narrows the second to nothing.
@@ -403,6 +455,34 @@ void TCanvas::DrawBars(int64_t firstColumn, const std::int32_t* heights, int cou
     Changed();
 }
 
+void TCanvas::ScaledBarRows(int64_t firstColumn, const std::int32_t* heights, int centreRow, int left, int right)
+{
+    // Each device column takes the bar of the column whose device pixels hold it; the
+    // bar's rows, worked out as at a scale of 1, land on the device rows they cover.
+    int64_t column = ColumnOfDevice(left + originDevice_);
+    int64_t nextColumnStart = ToDevice(column + 1);
+    std::int32_t top = 0, end = 0;
+    bool known = false;
+    for (int x = left; x < right; ++x) {
+        const int64_t device = x + originDevice_;
+        if (device >= nextColumnStart) {
+            column = ColumnOfDevice(device);
+            nextColumnStart = ToDevice(column + 1);
+            known = false;
+        }
+        if (!known) {
+            const int64_t height = heights[column - firstColumn];
+            const int64_t length = height < 0 ? -height : height;
+            const int64_t upward = height < 0 ? 1 : 0;
+            top = std::int32_t(std::clamp<int64_t>(ToDevice(centreRow - length + upward), 0, height_));
+            end = std::int32_t(std::clamp<int64_t>(ToDevice(centreRow + length + upward), 0, height_));
+            known = true;
+        }
+        barTops_[std::size_t(x - left)] = top;
+        barEnds_[std::size_t(x - left)] = end;
+    }
+}
+
 const TCanvas::RenderedText& TCanvas::Rendered(const std::u16string& key)
 {
     const auto found = textCache_.find(key);
@@ -412,12 +492,17 @@ const TCanvas::RenderedText& TCanvas::Rendered(const std::u16string& key)
         textCache_.clear();
     const QString text = QString::fromUtf16(key.data(), qsizetype(key.size()));
     const QFontMetrics metrics(font_);
-    QImage glyphs(std::max(1, metrics.horizontalAdvance(text)), TextCellHeight(), QImage::Format_ARGB32);
+    // The cell in the drawing's pixels; at a device scale the glyphs are rendered at the
+    // device's resolution, the runs then being device pixels.
+    const QRect cell(0, 0, std::max(1, metrics.horizontalAdvance(text)), TextCellHeight());
+    QImage glyphs(int(std::ceil(cell.width() * deviceScale_)), int(std::ceil(cell.height() * deviceScale_)),
+                  QImage::Format_ARGB32);
+    glyphs.setDevicePixelRatio(deviceScale_);
     glyphs.fill(Qt::transparent);
     QPainter painter(&glyphs);
     painter.setFont(font_);
     painter.setPen(ToQColor(fontColor_));
-    painter.drawText(glyphs.rect(), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, text);
     painter.end();
     // The pixels the text writes: those of its cell that came out at least half opaque.
     RenderedText rendered;
@@ -440,10 +525,11 @@ const TCanvas::RenderedText& TCanvas::Rendered(const std::u16string& key)
 void TCanvas::DrawRendered(int x, int y, const RenderedText& text)
 {
     // Only the part of the text that lies on the bitmap is written.
-    const int64_t left = int64_t(x) - originColumn_;
+    const int64_t left = Device(x) - originDevice_;
+    const int64_t top = Device(y);
     const std::uint32_t pixel = ToPixel(fontColor_);
     for (const RenderedText::Run& run : text.runs) {
-        const int64_t row = int64_t(y) + run.row;
+        const int64_t row = top + run.row;
         if (row < 0 || row >= height_)
             continue;
         const int64_t runLeft = std::max<int64_t>(left + run.left, 0);

@@ -15,6 +15,13 @@
 // bitmap (the whole strip) land on the bitmap with only the columns that lie on it drawn:
 // the shapes are worked out in the drawing's coordinates and only the pixels are moved, so
 // each pixel comes out as it would on a wide bitmap.
+//
+// On a screen with more device pixels than the drawing has (a device scale of 2, or 1.5),
+// the bitmap holds the device pixels and the drawing's coordinates stay as they are: a
+// rectangle fills the device pixels its pixels cover, a line is one device pixel wide,
+// the polygons' edges and the texts are worked out at the device's resolution. Where a
+// drawing has finer detail than its own pixels (a wave), it can give device pixels
+// directly. At a device scale of 1 every pixel is written exactly as without one.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -43,8 +50,18 @@ public:
 
     // The drawing's column that lands on the bitmap's left edge (0 unless set): drawing at
     // column x writes the bitmap's column x - origin.
-    void SetOriginColumn(int column) { originColumn_ = column; }
+    void SetOriginColumn(int column);
     int OriginColumn() const { return originColumn_; }
+
+    // Device pixels a drawing's pixel takes, each way (> 0; 1 unless set). The bitmap is
+    // meant to be ToDevice(width) by ToDevice(height) device pixels.
+    void SetDeviceScale(double scale);
+    double DeviceScale() const { return deviceScale_; }
+    // The device pixel at which a drawing's coordinate (a column or a row) starts.
+    std::int64_t ToDevice(std::int64_t coordinate) const;
+    // While on, every coordinate given is a device pixel (columns counted from the device
+    // pixel of column 0), for drawing detail finer than the drawing's pixels. Off by default.
+    void SetDeviceCoordinates(bool on) { deviceCoordinates_ = on; }
 
     void SetPenColor(TColor color) { penColor_ = color; }
     TColor PenColor() const { return penColor_; }
@@ -92,12 +109,25 @@ private:
     bool Ready();
     std::uint32_t* Row(int y) { return pixels_ + stride_ * y; }
     void Changed();
-    // These three take the drawing's columns and move them by the origin.
-    void Plot(int64_t x, int y, TColor color, TPenMode mode);
+    // A coordinate given to the drawing calls, as a device pixel: ToDevice, or the
+    // coordinate itself while device coordinates are on.
+    std::int64_t Device(std::int64_t coordinate) const;
+    // The logical column whose device pixels hold a device column.
+    std::int64_t ColumnOfDevice(std::int64_t deviceColumn) const;
+    bool Scaled() const { return deviceScale_ != 1.0 && !deviceCoordinates_; }
+    // These take device pixels, columns counted from column 0's, and move them by the origin.
+    void Plot(int64_t x, int64_t y, TColor color, TPenMode mode);
     void VerticalRun(int64_t x, int64_t top, int64_t bottom, TColor color, TPenMode mode);   // bottom excluded
-    void HorizontalRun(int y, int64_t left, int64_t right, TColor color, TPenMode mode);   // right excluded
-    void Segment(QPoint from, QPoint to);   // the pen's line, end point excluded
+    void HorizontalRun(int64_t y, int64_t left, int64_t right, TColor color, TPenMode mode);   // right excluded
+    struct DevicePoint {
+        int64_t x, y;
+    };
+    DevicePoint ToDevicePoint(QPoint point) const { return {Device(point.x()), Device(point.y())}; }
+    void Segment(DevicePoint from, DevicePoint to);   // the pen's line, end point excluded
     void DrawBars(int64_t firstColumn, const std::int32_t* heights, int count, int centreRow, int fillTop, int fillBottom);
+    // The device rows of each bar (tops and ends, as BarRows gives them) for the bitmap's
+    // device columns left .. right - 1 of bars drawn at a device scale.
+    void ScaledBarRows(int64_t firstColumn, const std::int32_t* heights, int centreRow, int left, int right);
 
     // A text as drawn in the font and its colour, kept as the runs of its pixels that are
     // written (a text's cell is mostly left as it is), so that drawing it again only fills
@@ -118,6 +148,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     int originColumn_ = 0;
+    int64_t originDevice_ = 0;   // the origin column's device pixel
+    double deviceScale_ = 1.0;
+    bool deviceCoordinates_ = false;
     int updateDepth_ = 0;
     bool changedInUpdate_ = false;
     TColor penColor_ = 0x000000;
@@ -137,6 +170,7 @@ private:
     // Kept from one drawing to the next, so that drawing allocates nothing once warm.
     std::vector<std::int32_t> barTops_, barEnds_;
     std::vector<double> crossings_;
+    std::vector<DevicePoint> devicePoints_;
 };
 
 QColor ToQColor(TColor color);

@@ -43,6 +43,7 @@ bench_packages=(
   libbenchmark-dev                            # Google Benchmark for bench/
   clang                                       # libFuzzer for fuzz/
   time                                        # peak memory and wall time of av on hostile sources
+  singularity-music                           # real recordings (Ogg Vorbis): the loudness bench's masters, the README's screenshot
 )
 
 wanted=("${build_packages[@]}")

@@ -341,13 +341,24 @@ void StripView::StripChanged()
     }
 }
 
-void StripView::Render(int firstColumn, int count)
+void StripView::SizeBuffer(int firstColumn, int count)
 {
-    const int height = strip_->StripHeight();
-    if (buffer_.width() != count || buffer_.height() != height) {
-        buffer_ = QImage(count, height, QImage::Format_RGB32);
+    // The buffer holds the screen's device pixels; the canvas draws the strip's pixels
+    // onto them (at a device pixel ratio of 1, one to one).
+    const double ratio = devicePixelRatioF();
+    canvas_.SetDeviceScale(ratio);
+    const int width = int(canvas_.ToDevice(std::int64_t(firstColumn) + count) - canvas_.ToDevice(firstColumn));
+    const int height = int(canvas_.ToDevice(strip_->StripHeight()));
+    if (buffer_.width() != width || buffer_.height() != height || buffer_.devicePixelRatio() != ratio) {
+        buffer_ = QImage(width, height, QImage::Format_RGB32);
+        buffer_.setDevicePixelRatio(ratio);
         canvas_.SetBitmap(&buffer_);
     }
+}
+
+void StripView::Render(int firstColumn, int count)
+{
+    SizeBuffer(firstColumn, count);
     // The strip paints every row of its own columns; columns beyond its ends (a control
     // wider than its strip) show the background.
     if (firstColumn < 0 || int64_t(firstColumn) + count > strip_->StripWidth())
@@ -357,12 +368,7 @@ void StripView::Render(int firstColumn, int count)
 
 void StripView::RenderZoomed()
 {
-    const int width = zoom_.ViewWidth();
-    const int height = strip_->StripHeight();
-    if (buffer_.width() != width || buffer_.height() != height) {
-        buffer_ = QImage(width, height, QImage::Format_RGB32);
-        canvas_.SetBitmap(&buffer_);
-    }
+    SizeBuffer(0, zoom_.ViewWidth());
     ZoomedStrip::Paint(canvas_, *strip_, zoom_, samples_.get());
 }
 
@@ -373,7 +379,12 @@ QImage StripView::VisibleImage()
         return {};
     if (!IsDefaultScale()) {
         RenderZoomed();
-        return buffer_.copy(visible);
+        // The visible part's device pixels.
+        const QRect device(QPoint(int(canvas_.ToDevice(visible.left())), int(canvas_.ToDevice(visible.top()))),
+                           QPoint(int(canvas_.ToDevice(visible.right() + 1)) - 1, int(canvas_.ToDevice(visible.bottom() + 1)) - 1));
+        QImage part = buffer_.copy(device);
+        part.setDevicePixelRatio(buffer_.devicePixelRatio());
+        return part;
     }
     Render(visible.left(), visible.width());
     return buffer_.copy();

@@ -53,7 +53,8 @@ public:
     // The part of the control that its parent (the scroll area's viewport) shows; the
     // whole control when it has no parent.
     QRect VisibleRect() const;
-    // The visible columns as they are drawn on screen (no strip: an empty image).
+    // The visible columns as they are drawn on screen, in the screen's device pixels, with
+    // its device pixel ratio (no strip: an empty image).
     QImage VisibleImage();
 
     // The time at the view's x (in this control's own coordinates), at any zoom: at the
@@ -113,6 +114,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Sizes the buffer to a stretch of columns (and the strip's rows) in the screen's
+    // device pixels, and sets the canvas's device scale to match.
+    void SizeBuffer(int firstColumn, int count);
     // Draws the columns of the given stretch into the buffer, which it sizes to them.
     void Render(int firstColumn, int count);
     // Draws the zoomed view into the buffer.

@@ -1,6 +1,7 @@
 #include "strip/StripZoom.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
@@ -169,6 +170,26 @@ void StripZoom::ZoomToFit()
 {
     scale_ = std::max(Finest(), Coarsest());
     first_ = 0;
+}
+
+StripZoom StripZoom::AtDeviceScale(double ratio) const
+{
+    // The ratio as devices / pixels with the smallest pixels that give it (screens use
+    // ratios such as 5/4, 3/2, 7/4); past that, to within a twelfth.
+    constexpr std::int64_t kMostPixels = 12;
+    std::int64_t pixels = kMostPixels;
+    for (std::int64_t den = 1; den <= kMostPixels; ++den) {
+        if (std::abs(ratio * double(den) - std::round(ratio * double(den))) < 1e-6) {
+            pixels = den;
+            break;
+        }
+    }
+    const std::int64_t devices = std::max<std::int64_t>(1, std::llround(ratio * double(pixels)));
+    StripZoom device = *this;
+    device.scale_ = PixelScale::Of(scale_.num * pixels, scale_.den * devices);
+    device.viewWidth_ = int(CeilDiv(Wide(viewWidth_) * devices, pixels));
+    device.first_ = Narrow(FloorDiv(Wide(first_) * devices, pixels));
+    return device;
 }
 
 void StripZoom::ShowTimeAt(MediaTime time, int x)

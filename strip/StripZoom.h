@@ -88,6 +88,10 @@ public:
     void ZoomBy(int steps, int anchorX);
     // The whole song in the view.
     void ZoomToFit();
+    // The same view counted in a screen's device pixels, ratio of them to a pixel (> 0, such
+    // as 2 or 1.5, taken as a fraction of small terms): as wide as the view's pixels cover,
+    // each device pixel standing for its share of the time, with no limit on how fine.
+    StripZoom AtDeviceScale(double ratio) const;
     // Places the view so that a time lies under its pixel x, as far as the song's ends allow.
     void ShowTimeAt(MediaTime time, int x);
 

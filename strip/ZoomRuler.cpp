@@ -67,7 +67,6 @@ ZoomRuler::ZoomRuler(const StripZoom& zoom, const std::function<int(const std::s
         const int widest = std::max(widthOf_(last), widestLike(last));
         if (spacing(step) >= widest + kLabelGap) {
             labelStep_ = step;
-            widestLabel_ = widest;
             break;
         }
     }
@@ -96,19 +95,17 @@ std::vector<ZoomRuler::Label> ZoomRuler::Labels(int reservedLeft) const
     const std::int64_t first = zoom_.FirstPixel();
     const std::int64_t songStart = zoom_.PixelOfNanoseconds(0) - first;
     const std::int64_t songEnd = zoom_.Length().milliseconds * kNanosecondsPerMillisecond;
-    // From the label whose number may still reach into the view from its left.
-    const std::int64_t reach = zoom_.NanosecondsOfPixel(first - widestLabel_);
-    for (std::int64_t t = std::max<std::int64_t>(labelStep_, FloorDiv(reach, labelStep_) * labelStep_); t <= songEnd;
+    // Only whole numbers: one cut by the view's left edge would read as another ("4.10"
+    // for 24.10), so a number shows once its tick is in view.
+    const std::int64_t start = zoom_.NanosecondsOfPixel(first);
+    for (std::int64_t t = std::max<std::int64_t>(labelStep_, FloorDiv(start, labelStep_) * labelStep_); t <= songEnd;
          t += labelStep_) {
         const std::int64_t x = zoom_.PixelOfNanoseconds(t) - first;
         if (x >= zoom_.ViewWidth())
             break;
-        if (x < songStart + reservedLeft)
+        if (x < 0 || x < songStart + reservedLeft)
             continue;
-        std::string text = LabelText(t, labelStep_);
-        if (x + widthOf_(text) <= 0)
-            continue;
-        labels.push_back({x, std::move(text)});
+        labels.push_back({x, LabelText(t, labelStep_)});
     }
     return labels;
 }

@@ -33,8 +33,8 @@ public:
     std::int64_t LabelStepNanoseconds() const { return labelStep_; }
     // The view's pixels of the ticks it shows, from time 0 up to the song's end.
     std::vector<std::int64_t> Ticks() const;
-    // The numbers that show in the view, some of them starting left of it; none at time 0
-    // nor over the first reservedLeft pixels of the song (the ruler's "(S)").
+    // The numbers that show in the view, each whole: none starting left of it, none at
+    // time 0 nor over the first reservedLeft pixels of the song (the ruler's "(S)").
     std::vector<Label> Labels(int reservedLeft) const;
 
     // A number's text for a time that is a multiple of the labels' step.
@@ -45,5 +45,4 @@ private:
     std::function<int(const std::string&)> widthOf_;
     std::int64_t tickStep_ = 0;
     std::int64_t labelStep_ = 0;
-    int widestLabel_ = 0;
 };

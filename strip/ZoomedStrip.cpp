@@ -108,11 +108,16 @@ std::int32_t ZoomedStrip::CentreRow(const TWaveRender& strip)
 std::vector<ZoomedStrip::Extent> ZoomedStrip::WaveExtents(const TWaveRender& strip, const StripZoom& zoom,
                                                           const SampleSpan* samples)
 {
+    return WaveExtents(strip, zoom, samples, WantsSamples(zoom) && FewerSamplesAPixel(zoom, kSignedLineSamples), 1.0);
+}
+
+std::vector<ZoomedStrip::Extent> ZoomedStrip::WaveExtents(const TWaveRender& strip, const StripZoom& zoom,
+                                                          const SampleSpan* samples, bool signedLine, double rowScale)
+{
     const int width = zoom.ViewWidth();
     std::vector<Extent> extents(static_cast<std::size_t>(width));
-    const std::int32_t tallest = strip.TallestBar();
+    const std::int32_t tallest = std::int32_t(std::lround(strip.TallestBar() * rowScale));
     const bool fine = WantsSamples(zoom);
-    const bool signedLine = fine && FewerSamplesAPixel(zoom, kSignedLineSamples);
     for (int x = 0; x < width; ++x) {
         const std::int64_t pixel = zoom.FirstPixel() + x;
         if (fine && samples) {
@@ -132,7 +137,7 @@ std::vector<ZoomedStrip::Extent> ZoomedStrip::WaveExtents(const TWaveRender& str
         const std::int64_t firstColumn = zoom.TimeAt(x).milliseconds / kColumnMilliseconds;
         const std::int64_t endColumn =
             std::max(firstColumn + 1, (zoom.TimeAt(x + 1).milliseconds + kColumnMilliseconds - 1) / kColumnMilliseconds);
-        const std::int32_t height = TallestOfColumns(strip, firstColumn, endColumn);
+        const auto height = std::int32_t(std::lround(TallestOfColumns(strip, firstColumn, endColumn) * rowScale));
         extents[std::size_t(x)] = {height, -height};
     }
     return extents;
@@ -191,39 +196,49 @@ void ZoomedStrip::Paint(TCanvas& canvas, const TWaveRender& strip, const StripZo
     canvas.Polygon(endTriangle, 3);
 
     // Wave: in XOR over the band, copied over the background. Signed samples stand on a
-    // line through the middle, over the song's stretch.
-    const std::int32_t centre = CentreRow(strip);
+    // line through the middle, over the song's stretch. It is drawn one device pixel at a
+    // time: on a screen of more device pixels than the view has, the wave has their detail.
     const bool signedLine = WantsSamples(zoom) && samples && FewerSamplesAPixel(zoom, kSignedLineSamples);
-    if (signedLine && lineLeft < lineRight) {
+    const double deviceScale = canvas.DeviceScale();
+    const StripZoom waveZoom = deviceScale == 1.0 ? zoom : zoom.AtDeviceScale(deviceScale);
+    const int waveWidth = waveZoom.ViewWidth();
+    const auto centre = int(canvas.ToDevice(CentreRow(strip)));
+    const auto bandLeft = canvas.ToDevice(begin), bandRight = canvas.ToDevice(end);
+    const auto waveLineLeft = int(canvas.ToDevice(lineLeft)), waveLineRight = int(canvas.ToDevice(lineRight));
+    canvas.SetDeviceCoordinates(true);
+    if (signedLine && waveLineLeft < waveLineRight) {
         canvas.SetPenColor(kCentreLineColor);
-        canvas.MoveTo(lineLeft, centre);
-        canvas.LineTo(lineRight, centre);
+        canvas.MoveTo(waveLineLeft, centre);
+        canvas.LineTo(waveLineRight, centre);
     }
     canvas.SetPenColor(kWaveColor);
-    const std::vector<Extent> wave = WaveExtents(strip, zoom, samples);
-    for (int x = 0; x < width; ++x) {
+    const std::vector<Extent> wave = WaveExtents(strip, waveZoom, samples, signedLine, deviceScale);
+    for (int x = 0; x < waveWidth; ++x) {
         const Extent& e = wave[std::size_t(x)];
         if (e.high <= e.low)
             continue;
-        canvas.SetPenMode(x >= begin && x < end ? TPenMode::Xor : TPenMode::Copy);
+        canvas.SetPenMode(x >= bandLeft && x < bandRight ? TPenMode::Xor : TPenMode::Copy);
         canvas.MoveTo(x, centre - e.high);
         canvas.LineTo(x, centre - e.low);
     }
     canvas.SetPenMode(TPenMode::Copy);
-    // Where a sample takes several pixels, each sample is a dot on the line.
+    // Where a sample takes several pixels, each sample is a dot on the line, in the colour
+    // the line has there (over the band, the wave's XOR with it).
     if (signedLine && FewerSamplesAPixel(zoom, 1)) {
-        canvas.SetBrushColor(kWaveColor);
         const std::int64_t firstSample = zoom.FirstSampleOfPixel(zoom.FirstPixel());
         const std::int64_t endSample = zoom.FirstSampleOfPixel(zoom.FirstPixel() + width);
-        const std::int32_t tallest = strip.TallestBar();
+        const auto tallest = std::int32_t(std::lround(strip.TallestBar() * deviceScale));
+        const auto dotHalf = int(std::lround(kDotHalf * deviceScale));
         for (std::int64_t sample = std::max<std::int64_t>(firstSample - 1, 0); sample <= endSample; ++sample) {
             if (!samples->Holds(sample))
                 continue;
-            const int x = OnCanvas(zoom.XOf(MediaTime::AtSample(sample, zoom.SampleRate())), width);
+            const int x = OnCanvas(waveZoom.XOf(MediaTime::AtSample(sample, zoom.SampleRate())), waveWidth);
             const int y = centre - LinearHeight(samples->Extremes(sample, sample + 1).second, tallest);
-            canvas.FillRect(x - kDotHalf, y - kDotHalf, x + kDotHalf + 1, y + kDotHalf + 1);
+            canvas.SetBrushColor(x >= bandLeft && x < bandRight ? kWaveColor ^ kSelColor : kWaveColor);
+            canvas.FillRect(x - dotHalf, y - dotHalf, x + dotHalf + 1, y + dotHalf + 1);
         }
     }
+    canvas.SetDeviceCoordinates(false);
 
     // Cursor: a line and a triangle pointing down at the top.
     const int cursor = OnCanvas(zoom.XOf(CursorDrawTime(strip)), width);

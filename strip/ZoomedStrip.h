@@ -46,10 +46,16 @@ public:
     static bool WantsSamples(const StripZoom& zoom);
     // The wave of the view's pixels 0 .. zoom.ViewWidth() - 1; samples may be null.
     static std::vector<Extent> WaveExtents(const TWaveRender& strip, const StripZoom& zoom, const SampleSpan* samples);
+    // The same for the view counted in device pixels (StripZoom::AtDeviceScale), its rows
+    // rowScale times the strip's: whether the wave is the signed samples is the view's own
+    // choice (signedLine), so that it looks alike on every screen.
+    static std::vector<Extent> WaveExtents(const TWaveRender& strip, const StripZoom& zoom, const SampleSpan* samples,
+                                           bool signedLine, double rowScale);
     // The row of the wave's middle, and the height of full scale above it.
     static std::int32_t CentreRow(const TWaveRender& strip);
 
     // Draws the view onto the canvas's bitmap, which is as wide as the view and as tall
-    // as the strip; samples may be null.
+    // as the strip (in device pixels at the canvas's device scale, where the wave is drawn
+    // one device pixel at a time); samples may be null.
     static void Paint(TCanvas& canvas, const TWaveRender& strip, const StripZoom& zoom, const SampleSpan* samples);
 };

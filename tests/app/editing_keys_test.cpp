@@ -10,39 +10,19 @@
 #include "app/appDefine.h"
 #include "controls/TimeFieldEditor.h"
 #include "strip/WaveRender.h"
+#include "support/SongWindowTest.h"
 #include "support/WindowFixture.h"
 
 using fixtures::WindowFixture;
 
 namespace {
 
-class EditingKeysTest : public ::testing::Test {
+class EditingKeysTest : public fixtures::ToneWindowTest<> {
 protected:
-    void SetUp() override
-    {
-        source = w.files.file("song.wav");
-        ASSERT_TRUE(fixtures::MakeTone(source, 40, 22050, 2));
-        w.form->show();
-        w.form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
-        w.Open(source);
-        w.Idle();
-    }
-    TimeFieldEditor& Editor() { return *w.form->findChild<TimeFieldEditor*>("timeFieldEditor"); }
-    TWaveRender& Strip() { return *w.form->FRender; }
     QWidget* Focused() const { return QApplication::focusWidget(); }
     // Opens the label's editor and types text into it, without taking it.
-    void TypeInto(TLabel* label, const QString& text)
-    {
-        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(5, 5));
-        ASSERT_TRUE(Editor().isVisible());
-        Editor().selectAll();
-        QTest::keyClicks(&Editor(), text);
-    }
+    void TypeInto(TLabel* label, const QString& text) { TypeIntoEditor(label, text); }
     QString Status() const { return w.form->sb_status->Caption(); }
-
-    WindowFixture w;
-    std::string source;
 };
 
 }  // namespace

@@ -1,15 +1,20 @@
 // The window on a screen at 100 % and at 200 %: CTest runs this executable twice, once
 // with QT_SCALE_FACTOR=1 and once with QT_SCALE_FACTOR=2. At 200 % the window is twice the
 // size in device pixels and its pictures are the skin's own 2x drawings, shown one pixel
-// to one device pixel; at 100 % it shows the 1x pictures exactly as before.
+// to one device pixel; at 100 % it shows the 1x pictures exactly as before. The strip is
+// drawn at the screen's device pixels, also at 150 % (a third run, of the strip's tests).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "app/Skin.h"
 #include "app/aboutUnit.h"
 #include "app/mainunit.h"
+#include "base/SampleSpan.h"
+#include "strip/StripLook.h"
+#include "support/SongWindowTest.h"
 
 namespace {
 
@@ -122,6 +127,85 @@ TEST_F(HiDpiWindowTest, EdgeOfTheFolderMarkIsOneDevicePixelWide)
     EXPECT_GE(red, 2);
     EXPECT_GE(white, 2);
     EXPECT_LE(between, 1);
+}
+
+// The strip on the screen: its lines one device pixel wide, its wave drawn one device pixel
+// at a time, its texts at the device's resolution, and nothing of it a 1x drawing enlarged.
+class HiDpiStripTest : public fixtures::ToneWindowTest<> {
+protected:
+    qreal Ratio() const { return w.form->devicePixelRatioF(); }
+    // The part of the strip that is seen, as the screen shows it, in device pixels.
+    static QImage Grab(StripView& view)
+    {
+        QImage image = view.grab(view.VisibleRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1);
+        return image;
+    }
+    // The device pixel at which a logical coordinate of the strip starts.
+    int Device(int logical) const { return int(std::floor(logical * Ratio() + 0.5)); }
+    static int CountInRow(const QImage& image, int y, QRgb colour)
+    {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+        return count;
+    }
+    static int CountInColumn(const QImage& image, int x, int top, int bottom, QRgb colour)
+    {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            count += image.pixel(x, y) == colour;
+        return count;
+    }
+};
+
+TEST_F(HiDpiStripTest, TheStripsLinesAreOneDevicePixelWide)
+{
+    const QImage strip = Grab(View());
+    ASSERT_EQ(strip.size(), QSize(Device(View().VisibleRect().width()), Device(Strip().StripHeight())));
+    // The cursor's line, in a row of the wave's area below its triangle.
+    EXPECT_EQ(CountInRow(strip, Device(strip_look::kBandTopRow + 4), ToPixel(strip_look::kCursorColor)), 1);
+    // The ruler's line, in a column between ticks and numbers (column 36: 7.2 s).
+    const int column = Device(36 - View().VisibleRect().left());
+    EXPECT_EQ(CountInColumn(strip, column, Device(strip_look::kTickTopRow), Device(strip_look::kBandTopRow),
+                            ToPixel(strip_look::kRulerColor)),
+              1);
+}
+
+// At the finest zoom the tone's wave is a line from sample to sample: where it runs flat
+// between two samples it is one device pixel tall.
+TEST_F(HiDpiStripTest, TheZoomedWaveIsDrawnOneDevicePixelAtATime)
+{
+    View().ZoomToScale(View().Zoom().Finest(), 50);
+    View().KeepTimeInView(MediaTime{5000});
+    ASSERT_TRUE(fixtures::WindowFixture::WaitFor([&] {
+        return View().Samples() && View().Samples()->Holds(View().Zoom().FirstSampleOfPixel(View().Zoom().FirstPixel() + 40));
+    }));
+    QApplication::processEvents();
+    const QImage strip = Grab(View());
+    // Half-way between two samples' dots (a sample takes 8 pixels).
+    const std::int64_t sample = View().Zoom().FirstSampleOfPixel(View().Zoom().FirstPixel() + 40);
+    const int x = View().XOf(MediaTime::AtSample(sample, View().Zoom().SampleRate())) + 4;
+    const int markerTop = Strip().StripHeight() - strip_look::kMarkerRows;
+    EXPECT_EQ(CountInColumn(strip, Device(x), Device(strip_look::kBandTopRow), Device(markerTop),
+                            ToPixel(strip_look::kWaveColor)),
+              1);
+}
+
+// At 200 % the ruler's numbers are rendered at the device's resolution: some of their 2x2
+// blocks of device pixels are not of one colour, as a 1x drawing enlarged would be.
+TEST_F(HiDpiStripTest, TheRulersNumbersAreRenderedAtTheDevicesResolution)
+{
+    if (Ratio() != 2)
+        GTEST_SKIP() << "at 200 % only";
+    const QImage strip = Grab(View());
+    int mixed = 0;
+    for (int y = 0; y + 1 < Device(strip_look::kTickTopRow); y += 2)
+        for (int x = 0; x + 1 < strip.width(); x += 2) {
+            const QRgb first = strip.pixel(x, y);
+            mixed += strip.pixel(x + 1, y) != first || strip.pixel(x, y + 1) != first || strip.pixel(x + 1, y + 1) != first;
+        }
+    EXPECT_GT(mixed, 10);
 }
 
 }  // namespace

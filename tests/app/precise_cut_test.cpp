@@ -18,6 +18,7 @@
 #include "strip/WaveRender.h"
 #include "support/AvRun.h"
 #include "support/SongSynth.h"
+#include "support/SongWindowTest.h"
 #include "support/WindowFixture.h"
 
 using fixtures::FakeDialogs;
@@ -25,26 +26,12 @@ using fixtures::WindowFixture;
 
 namespace {
 
-class PreciseCutTest : public ::testing::Test {
+class PreciseCutTest : public fixtures::ToneWindowTest<> {
 protected:
-    void SetUp() override
-    {
-        source = w.files.file("song.wav");
-        ASSERT_TRUE(fixtures::MakeTone(source, 40, 22050, 2));
-        w.form->show();
-        w.form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
-        w.Open(source);
-        w.Idle();
-    }
-    TimeFieldEditor& Editor() { return *w.form->findChild<TimeFieldEditor*>("timeFieldEditor"); }
     // Double-clicks a label and types text into the editor that opens; Enter unless told not to.
     void Type(TLabel* label, const QString& text, bool enter = true)
     {
-        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(5, 5));
-        ASSERT_TRUE(Editor().isVisible());
-        Editor().selectAll();
-        QTest::keyClicks(&Editor(), text);
+        TypeIntoEditor(label, text);
         if (enter)
             QTest::keyClick(&Editor(), Qt::Key_Return);
         w.Idle();
@@ -61,9 +48,6 @@ protected:
         w.form->btnSaveClick(w.form->btnSave);
         ASSERT_TRUE(WindowFixture::WaitFor([] { return !IsConverting; }));
     }
-
-    WindowFixture w;
-    std::string source;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "strip/WaveRender.h"
 #include "strip/ZoomedStrip.h"
 #include "support/AvRun.h"
+#include "support/SongWindowTest.h"
 #include "support/WindowFixture.h"
 
 using fixtures::FakeDialogs;
@@ -24,10 +25,7 @@ using fixtures::WindowFixture;
 
 namespace {
 
-constexpr int kRate = 8000;
-constexpr int kSeconds = 300;
-// One sample at 0.9 of full scale in silence, 20.15425 s into the song.
-constexpr std::int64_t kClickSample = 20 * kRate + 1234;
+using namespace fixtures::click_song;
 const MediaTime kClickTime = MediaTime::AtSample(kClickSample, kRate);
 
 enum class Scale { Described, Millisecond, Sample };
@@ -52,20 +50,13 @@ void SendMouse(QWidget* view, QEvent::Type type, QPoint at, Qt::MouseButton butt
     QApplication::sendEvent(view, &event);
 }
 
-class ZoomEditingTest : public ::testing::TestWithParam<Scale> {
+class ZoomEditingTest : public fixtures::ClickSongWindowTest<::testing::TestWithParam<Scale>> {
 protected:
     void SetUp() override
     {
-        file = w.files.file("click.wav");
-        ASSERT_TRUE(fixtures::Ffmpeg({"-f", "lavfi", "-i",
-                                      "aevalsrc=if(eq(n\\," + std::to_string(kClickSample) + ")\\,0.9\\,0):s=" +
-                                          std::to_string(kRate) + ":d=" + std::to_string(kSeconds),
-                                      "-c:a", "pcm_s16le", file}));
-        w.form->show();
-        w.form->activateWindow();
-        w.Open(file);
-        ASSERT_EQ(w.form->MediaPlayer1->Mode(), 1);
-        QApplication::processEvents();
+        ClickSongWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The click at the view's left part, at the scale under test.
         AreaBar().setValue(50);   // columns 50.. : 10 s on
         QApplication::processEvents();
@@ -77,9 +68,6 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(InView(kClickTime)) << Name(GetParam());
     }
-    TWaveRender& Strip() { return *w.form->FRender; }
-    StripView& View() { return *w.form->imgWave; }
-    QScrollBar& AreaBar() { return *w.form->ScrollBoxWave->horizontalScrollBar(); }
     bool Described() const { return GetParam() == Scale::Described; }
     // The part of the view that is seen, in the view's own coordinates.
     QRect Seen() { return View().VisibleRect(); }
@@ -88,13 +76,9 @@ protected:
         const int x = View().XOf(time);
         return x >= Seen().left() && x <= Seen().right();
     }
-    TimeFieldEditor& Editor() { return *w.form->findChild<TimeFieldEditor*>("timeFieldEditor"); }
     void Type(TLabel* label, const QString& text)
     {
-        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(5, 5));
-        ASSERT_TRUE(Editor().isVisible());
-        Editor().selectAll();
-        QTest::keyClicks(&Editor(), text);
+        TypeIntoEditor(label, text);
         QTest::keyClick(&Editor(), Qt::Key_Return);
         w.Idle();
     }
@@ -114,9 +98,6 @@ protected:
         if (release)
             SendMouse(&View(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
     }
-
-    WindowFixture w;
-    std::string file;
 };
 
 }  // namespace

@@ -18,38 +18,26 @@
 #include "strip/WaveRender.h"
 #include "strip/ZoomRuler.h"
 #include "strip/ZoomedStrip.h"
+#include "support/SongWindowTest.h"
 #include "support/WindowFixture.h"
 
 using fixtures::WindowFixture;
 
 namespace {
 
-constexpr int kRate = 8000;
-constexpr int kSeconds = 300;
-// One sample at 0.9 of full scale in silence, 20.15425 s into the song.
-constexpr std::int64_t kClickSample = 20 * kRate + 1234;
+using namespace fixtures::click_song;
 
-class ZoomTest : public ::testing::Test {
+class ZoomTest : public fixtures::ClickSongWindowTest<> {
 protected:
     void SetUp() override
     {
-        file = w.files.file("click.wav");
-        ASSERT_TRUE(fixtures::Ffmpeg({"-f", "lavfi", "-i",
-                                      "aevalsrc=if(eq(n\\," + std::to_string(kClickSample) + ")\\,0.9\\,0):s=" +
-                                          std::to_string(kRate) + ":d=" + std::to_string(kSeconds),
-                                      "-c:a", "pcm_s16le", file}));
-        w.form->show();
-        w.form->activateWindow();
-        w.Open(file);
-        ASSERT_EQ(w.form->MediaPlayer1->Mode(), 1);
-        QApplication::processEvents();
+        ClickSongWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Markers away from the click, so that the band does not change its colours.
         Strip().SetBeginPos(10);
         Strip().SetEndPos(20);
     }
-    TWaveRender& Strip() { return *w.form->FRender; }
-    StripView& View() { return *w.form->imgWave; }
-    QScrollBar& AreaBar() { return *w.form->ScrollBoxWave->horizontalScrollBar(); }
     void Wheel(int x, int notches, Qt::KeyboardModifiers modifiers)
     {
         const QPointF at(x, 50);
@@ -62,9 +50,6 @@ protected:
         action->trigger();
         QApplication::processEvents();
     }
-
-    WindowFixture w;
-    std::string file;
 };
 
 }  // namespace
@@ -166,6 +151,29 @@ TEST_F(ZoomTest, AFineViewDrawsTheFilesSamples)
     // Silence around it is the wave's middle row.
     const int away = expected.front() > 50 ? 10 : image.width() - 10;
     EXPECT_EQ(image.pixel(away, ZoomedStrip::CentreRow(Strip())) & 0xFFFFFF, ToPixel(strip_look::kWaveColor) & 0xFFFFFF);
+}
+
+// Within the selection the wave is drawn over the band in XOR, and so are its samples' dots:
+// the click's dot has the colour of the selected wave, not the unselected one's.
+TEST_F(ZoomTest, ADotInTheSelectionHasTheSelectedWavesColour)
+{
+    Strip().SetBeginTime(MediaTime{20000});
+    Strip().SetEndTime(MediaTime{20300});
+    Strip().SetCursorTime(MediaTime{20154});
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(w.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(View().Zoom().Scale(), View().Zoom().Finest());
+    ASSERT_TRUE(WindowFixture::WaitFor([&] { return View().Samples() && View().Samples()->Holds(kClickSample); }));
+    const QImage image = View().VisibleImage();
+    const float click = View().Samples()->Extremes(kClickSample, kClickSample + 1).second;
+    const int row = ZoomedStrip::CentreRow(Strip()) - int(std::lround(click * Strip().TallestBar()));
+    const int dot = View().XOf(MediaTime::AtSample(kClickSample, kRate));
+    ASSERT_GT(dot, 0);
+    ASSERT_LT(dot + 1, image.width());
+    const QRgb selected = ToPixel(strip_look::kWaveColor ^ strip_look::kSelColor) & 0xFFFFFF;
+    for (int x = dot - 1; x <= dot + 1; ++x)
+        for (int y = row - 1; y <= row + 1; ++y)
+            EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, selected) << x << ", " << y;
 }
 
 TEST_F(ZoomTest, TheRulersNumbersCarryDecimalsAndDoNotOverlap)

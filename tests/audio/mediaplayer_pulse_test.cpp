@@ -3,6 +3,7 @@
 #include "audio/AudioDecoder.h"
 #include "audio/MediaPlayer.h"
 #include "support/Fixtures.h"
+#include "support/SinkRecorder.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -10,20 +11,12 @@
 #include <QMediaDevices>
 #include <QFileInfo>
 #include <QThread>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -237,41 +230,6 @@ TEST_F(AudioDecoderTest, AFileWithoutAudioGivesFfmpegsText)
     }
 }
 
-// A recording program started with its standard output going to a file (spawned, not
-// forked, so that it also runs in a ThreadSanitizer build) and stopped with SIGTERM.
-class Recorder {
-public:
-    Recorder(const std::vector<std::string>& argv, const std::string& target)
-    {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        if (posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Recorder() { Finish(); }
-    bool Started() const { return pid_ > 0; }
-    void Finish()
-    {
-        if (pid_ <= 0)
-            return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
-
 // Records the monitor of the test server's null sink while the player plays 1000..2000 ms
 // of the pitch steps, and hears the second second's pitch alone.
 TEST(MediaPlayerPulseTest, PlaysExactlyTheSecondSecondThroughTheSoundServer)
@@ -288,9 +246,7 @@ TEST(MediaPlayerPulseTest, PlaysExactlyTheSecondSecondThroughTheSoundServer)
 
     constexpr int kRate = 44100;
     const std::string recording = dir.file("monitor.raw");
-    Recorder recorder({"parec", "--device=" + sink.toStdString() + ".monitor", "--format=s16le",
-                       "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=20"},
-                      recording);
+    fixtures::SinkRecorder recorder(sink.toStdString(), kRate, recording);
     ASSERT_TRUE(recorder.Started()) << "cannot start parec";
     auto waitFor = [](const std::function<bool()>& condition, int timeoutMs) {
         QElapsedTimer clock;
@@ -320,11 +276,10 @@ TEST(MediaPlayerPulseTest, PlaysExactlyTheSecondSecondThroughTheSoundServer)
         waitFor([] { return false; }, 400);  // the tail of the sound reaches the monitor
     }
     TMediaPlayer::SetUseNullOutput(wasNull);
-    recorder.Finish();
-    const std::string recorded = fixtures::ReadFile(recording);
+    const std::vector<int16_t> recorded = recorder.Finish();
 
-    const auto* samples = reinterpret_cast<const int16_t*>(recorded.data());
-    const size_t count = recorded.size() / sizeof(int16_t);
+    const int16_t* samples = recorded.data();
+    const size_t count = recorded.size();
     constexpr int kSilence = 1000;  // the tone's peaks are about 4096
     size_t first = count, last = 0;
     for (size_t i = 0; i < count; ++i) {

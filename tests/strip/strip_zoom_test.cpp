@@ -195,6 +195,29 @@ TEST(ZoomRuler, NumbersNeverOverlapAndTicksAreAtLeastFivePixelsApart)
     }
 }
 
+// A number cut by the view's left edge would read as another ("4.10" for 24.10): scrolled a
+// pixel at a time past a number's tick, every number shown starts in the view.
+TEST(ZoomRuler, NoNumberIsCutByTheViewsLeftEdge)
+{
+    const auto widthOf = [](const std::string& text) { return int(text.size()) * 7; };
+    StripZoom zoom = ZoomOf(MediaTime::FromSeconds(600));
+    zoom.ZoomTo(PixelScale::Of(1, 1), 0);   // a millisecond a pixel: a number every tenth of a second
+    zoom.ShowTimeAt(MediaTime{24100}, 0);
+    for (int scrolled = -40; scrolled <= 40; ++scrolled) {
+        StripZoom at = zoom;
+        at.ScrollBy(scrolled);
+        const ZoomRuler ruler(at, widthOf);
+        const auto labels = ruler.Labels(0);
+        ASSERT_FALSE(labels.empty());
+        for (const auto& label : labels)
+            EXPECT_GE(label.x, 0) << label.text << " scrolled " << scrolled;
+        // The number of 24.1 s shows exactly while its tick is in view.
+        const std::string number = ZoomRuler::LabelText(24'100'000'000, ruler.LabelStepNanoseconds());
+        const bool shown = std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.text == number; });
+        EXPECT_EQ(shown, at.XOf(MediaTime{24100}) >= 0) << "scrolled " << scrolled;
+    }
+}
+
 // In a font whose digits differ in width, no earlier number is wider than the room left
 // for the song's last one: a song of 11:11 whose "1" is narrow, at every zoom.
 TEST(ZoomRuler, NumbersNeverOverlapWhereDigitsDifferInWidth)
