@@ -408,3 +408,37 @@ TEST(SongFeatures, HoldTheFeaturesOfALongSongNotItsSamples)
     EXPECT_GT(spans, 0);
     EXPECT_NEAR(suggestions.front().end - suggestions.front().begin, 30, 1);
 }
+
+namespace {
+
+// Songs from 120 to 160 BPM, soft and bright, with and without drums. A soft song without
+// drums, whose notes fall mostly with its chords, has its beat found at half its tempo:
+// its bars are then two of the music's, and the chorus must still begin on its own one.
+std::vector<SongPlan> TempoSongs()
+{
+    std::vector<SongPlan> plans;
+    for (double bpm : {120.0, 128.0, 140.0, 148.0, 150.0, 156.0, 160.0})
+        for (int timbre : {0, 2})
+            for (bool drums : {true, false})
+                plans.push_back({"bpm" + std::to_string(int(bpm)) + "_timbre" + std::to_string(timbre) +
+                                     (drums ? "_drums" : "_no_drums"),
+                                 bpm, timbre * 3 % 12, timbre, drums, songs::PopStructure(), 0, 0, 0, 0, {}, false});
+    return plans;
+}
+
+class ChorusDownbeat : public ::testing::TestWithParam<SongPlan> {};
+
+}  // namespace
+
+TEST_P(ChorusDownbeat, FirstSuggestionBeginsOnTheChorusOwnDownbeat)
+{
+    const songs::Song song = songs::Synthesise(GetParam(), kRate);
+    const auto suggestions = HookFinder(song.samples, kRate).Suggestions(30);
+    ASSERT_FALSE(suggestions.empty());
+    EXPECT_EQ(suggestions.front().reason, HookFinder::Reason::Chorus);
+    EXPECT_LE(DistanceToNearest(suggestions.front().begin, song.StartsOf(Section::Chorus)), 0.03)
+        << "begins at " << suggestions.front().begin << ", a bar lasts " << song.bar << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, ChorusDownbeat, ::testing::ValuesIn(TempoSongs()),
+                         [](const auto& info) { return info.param.name; });
