@@ -21,6 +21,12 @@ constexpr double kTrendSeconds = 1.0;
 constexpr double kHalfBeatShare = 0.3, kFastestDoubled = 160;
 // Chords change mostly on the bar line: their change counts this much beside the onsets.
 constexpr double kChordChangeWeight = 2;
+// A grid accented about as much on its third beat as on its first, and clearly less
+// between, may count every other beat of the music (a soft song without drums, whose
+// notes fall mostly with the chords, found at half its tempo): its "bar" is then two bars
+// of the music, and which of them the strongest accent picked is chance. Where the beat
+// twice as fast lies nearer the usual tempo, its third beat is a bar line as well.
+constexpr double kThirdBeatShare = 0.75, kBetweenShare = 0.7;
 // A stretch shorter than this tells too few beats.
 constexpr double kShortestStretch = 8;
 // On-beat onsets this many times as strong as the average over all phases: a steady beat
@@ -232,18 +238,21 @@ std::optional<BeatGrid> BeatGrid::Fit(const OnsetEnvelope& onsets, double from, 
     const double onsetSum = std::max(1e-9, onsetAccent[0] + onsetAccent[1] + onsetAccent[2] + onsetAccent[3]);
     const double changeSum = std::max(1e-9, chordChange[0] + chordChange[1] + chordChange[2] + chordChange[3]);
     int downbeat = 0;
-    double strongest = -1;
+    double accent[4];
     for (int beat = 0; beat < 4; ++beat) {
-        const double accent = onsetAccent[beat] / onsetSum + kChordChangeWeight * chordChange[beat] / changeSum;
-        if (accent > strongest) {
-            strongest = accent;
+        accent[beat] = onsetAccent[beat] / onsetSum + kChordChangeWeight * chordChange[beat] / changeSum;
+        if (accent[beat] > accent[downbeat])
             downbeat = beat;
-        }
     }
-    return BeatGrid(period * hop, onsets.TimeOf(double(first) + phase + downbeat * period), steadiness);
+    const double onThree = accent[(downbeat + 2) % 4];
+    const double between = std::max(accent[(downbeat + 1) % 4], accent[(downbeat + 3) % 4]);
+    const bool slow = std::fabs(std::log2(period / 2 * hop / kUsualBeat)) < std::fabs(std::log2(period * hop / kUsualBeat));
+    const bool halfBars = slow && onThree >= kThirdBeatShare * accent[downbeat] && between < kBetweenShare * onThree;
+    return BeatGrid(period * hop, onsets.TimeOf(double(first) + phase + downbeat * period), steadiness, halfBars);
 }
 
 double BeatGrid::DownbeatNear(double seconds) const
 {
-    return downbeat_ + std::round((seconds - downbeat_) / BarSeconds()) * BarSeconds();
+    const double step = halfBars_ ? BarSeconds() / 2 : BarSeconds();
+    return downbeat_ + std::round((seconds - downbeat_) / step) * step;
 }

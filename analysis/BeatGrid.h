@@ -25,13 +25,22 @@ public:
     // How clearly the beats stand out of the onsets between them (the weakest third of the
     // stretch): 1 for onsets that ignore the grid.
     double Steadiness() const { return steadiness_; }
-    // The bar line nearest the time.
+    // The bar line nearest the time (the third beat counts as one where it is accented as
+    // much as the first: see HalfBars).
     double DownbeatNear(double seconds) const;
+    // Whether the third beat of the bar is accented about as much as its first and the
+    // others clearly less: the grid may run at half the music's tempo, each of its bars
+    // two of the music's.
+    bool HalfBars() const { return halfBars_; }
 
 private:
-    BeatGrid(double beat, double downbeat, double steadiness) : beat_(beat), downbeat_(downbeat), steadiness_(steadiness) {}
+    BeatGrid(double beat, double downbeat, double steadiness, bool halfBars)
+        : beat_(beat), downbeat_(downbeat), steadiness_(steadiness), halfBars_(halfBars)
+    {
+    }
 
     double beat_;
     double downbeat_;
     double steadiness_;
+    bool halfBars_;
 };

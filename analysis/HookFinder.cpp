@@ -64,6 +64,14 @@ constexpr std::int64_t kLeadMostMs = 14, kLeadLeastMs = -1;
 constexpr double kBarAttackWithin = 0.03, kClearRiseDb = 6;
 // A notification's phrase is looked for in the part a ringtone of this length would take.
 constexpr double kNotificationPartSeconds = 20;
+// A long song's start is placed on the detail of a span decoded again around it: this far
+// before the start and after its end, for the onset snap, the beat grid's margin, the
+// moves of the start by up to kMostMoves slow bars and the ends' loudness.
+constexpr double kDetailMarginSeconds = kGridMarginSeconds + kMostMoves * 4.0 + 2;
+// How many of a long song's best starts are placed (each on a span of its own); a drag
+// settling near a time decodes this far around its reach.
+constexpr std::size_t kLongSongStarts = 8;
+constexpr double kAttackDetailSeconds = 1;
 
 double ToDb(double power)
 {
@@ -133,16 +141,18 @@ HookFinder::HookFinder(const std::vector<float>& samples, int sampleRate, const 
 {
 }
 
-HookFinder::HookFinder(SongFeatures&& features, const std::atomic<bool>* cancel)
+HookFinder::HookFinder(SongFeatures&& features, const std::atomic<bool>* cancel, DetailSource details)
     : song_(std::move(features)), msLevels_(song_.msLevels_), onsets_(song_.onsets_), chroma_(song_.frames_.Chroma()),
       power_(song_.frames_.Power()), bands_(song_.frames_.Bands()), flux_(song_.frames_.Flux()),
-      fineEnergy_(song_.frames_.FineEnergy()), rate_(song_.rate_)
+      fineEnergy_(song_.frames_.FineEnergy()), rate_(song_.rate_), details_(std::move(details))
 {
     duration_ = double(song_.sampleCount_) / rate_;
     if (cancel && cancel->load())
         return;
     // An onset stands out where the flux reaches several times its median.
-    if (!flux_.empty()) {
+    if (!song_.HasDetail()) {
+        clearOnsetFlux_ = kClearOnsetOverMedian * song_.Outline().MedianFlux();
+    } else if (!flux_.empty()) {
         std::vector<float> sorted = flux_;
         std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
         clearOnsetFlux_ = kClearOnsetOverMedian * sorted[sorted.size() / 2];
@@ -164,12 +174,19 @@ std::size_t HookFinder::RetainedBytes() const
 
 void HookFinder::PoolBlocks()
 {
-    const std::size_t frames = power_.size();
+    const bool fromOutline = !song_.HasDetail();
+    const std::vector<SongOutline::Block>& outline = song_.Outline().Blocks();
+    const std::size_t frames = fromOutline ? song_.Outline().FrameCount() : power_.size();
     if (frames == 0)
         return;
-    // About half a second; longer when the song is so long that the matrix would grow.
-    blockFrames_ = std::max<std::size_t>(std::size_t(std::lround(0.5 * rate_ / kHop)),
-                                         (frames + kMaxBlocks - 1) / kMaxBlocks);
+    // About half a second; longer when the song is so long that the matrix would grow. A
+    // long song's blocks are whole blocks of its outline.
+    const std::size_t outlinePerBlock = std::max<std::size_t>(1, (outline.size() + kMaxBlocks - 1) / kMaxBlocks);
+    if (fromOutline)
+        blockFrames_ = outlinePerBlock * SongOutline::kBlockFrames;
+    else
+        blockFrames_ = std::max<std::size_t>(std::size_t(std::lround(0.5 * rate_ / kHop)),
+                                             (frames + kMaxBlocks - 1) / kMaxBlocks);
     blocks_ = (frames + blockFrames_ - 1) / blockFrames_;
     blockChroma_.assign(blocks_ * 12, 0.0f);
     blockTimbre_.assign(blocks_ * kBands, 0.0f);
@@ -181,7 +198,17 @@ void HookFinder::PoolBlocks()
         const std::size_t first = b * blockFrames_, end = std::min(frames, first + blockFrames_);
         double power = 0;
         std::fill(bandPower.begin(), bandPower.end(), 0.0);
-        for (std::size_t f = first; f < end; ++f) {
+        if (fromOutline) {
+            const std::size_t firstPooled = b * outlinePerBlock;
+            for (std::size_t o = firstPooled; o < std::min(outline.size(), firstPooled + outlinePerBlock); ++o) {
+                power += outline[o].power;
+                for (int c = 0; c < 12; ++c)
+                    blockChroma_[b * 12 + std::size_t(c)] += outline[o].chroma[std::size_t(c)];
+                for (int i = 0; i < kBands; ++i)
+                    bandPower[std::size_t(i)] += outline[o].bands[std::size_t(i)];
+            }
+        }
+        for (std::size_t f = first; f < end && !fromOutline; ++f) {
             power += power_[f];
             for (int c = 0; c < 12; ++c)
                 blockChroma_[b * 12 + std::size_t(c)] += chroma_[f * 12 + std::size_t(c)];
@@ -391,67 +418,126 @@ double HookFinder::MeanFullness(std::size_t first, std::size_t end) const
     return sum / double(end - first);
 }
 
-long HookFinder::StrongestOnsetFrame(double from, double to) const
+long HookFinder::StrongestOnsetFrame(const Detail& detail, double from, double to) const
 {
+    const std::vector<float>& flux = detail.song->Frames().Flux();
+    from -= detail.origin;
+    to -= detail.origin;
     const double frameSeconds = double(kHop) / rate_;
     const double centre = 0.5 * kFrame / rate_;
     // A frame's window is centred on the attack it reports.
     const long firstFrame = std::max(0L, std::lround((from - centre) / frameSeconds));
-    const long endFrame = std::min(long(flux_.size()), std::lround((to - centre) / frameSeconds) + 1);
+    const long endFrame = std::min(long(flux.size()), std::lround((to - centre) / frameSeconds) + 1);
     long best = -1;
     for (long f = firstFrame; f < endFrame; ++f)
-        if (best < 0 || flux_[std::size_t(f)] > flux_[std::size_t(best)])
+        if (best < 0 || flux[std::size_t(f)] > flux[std::size_t(best)])
             best = f;
     return best;
 }
 
-double HookFinder::AttackInFrame(long frame) const
+double HookFinder::AttackInFrame(const Detail& detail, long frame) const
 {
+    const std::vector<float>& fine = detail.song->Frames().FineEnergy();
     // The attack itself: the steepest rise of the fine envelope within that frame's window.
     const std::size_t fineFirst = std::size_t(frame) * kHop / kFineHop + 2;
-    const std::size_t fineEnd = std::min(fineEnergy_.size(), (std::size_t(frame) * kHop + kFrame) / kFineHop);
+    const std::size_t fineEnd = std::min(fine.size(), (std::size_t(frame) * kHop + kFrame) / kFineHop);
     std::size_t attack = fineFirst;
     double steepest = -1e9;
     for (std::size_t i = fineFirst; i < fineEnd; ++i) {
-        const double rise = ToDb(fineEnergy_[i]) - ToDb(fineEnergy_[i - 2]);
+        const double rise = ToDb(fine[i]) - ToDb(fine[i - 2]);
         if (rise > steepest) {
             steepest = rise;
             attack = i - 1;
         }
     }
     // A few milliseconds ahead of the attack, so that it is heard whole.
-    return std::max(0.0, double(attack * kFineHop) / rate_ - 0.01);
+    return detail.origin + std::max(0.0, double(attack * kFineHop) / rate_ - 0.01);
 }
 
-double HookFinder::SnapToOnset(double seconds) const
+double HookFinder::SnapToOnset(const Detail& detail, double seconds) const
 {
-    const long best = StrongestOnsetFrame(seconds - kSnapBefore, seconds + kSnapAfter);
+    const long best = StrongestOnsetFrame(detail, seconds - kSnapBefore, seconds + kSnapAfter);
     if (best < 0)
         return std::max(0.0, seconds);
-    return AttackInFrame(best);
+    return AttackInFrame(detail, best);
+}
+
+std::optional<SongFeatures> HookFinder::DecodedDetail(double from, double to, double* origin) const
+{
+    if (!details_)
+        return std::nullopt;
+    *origin = std::floor(std::max(0.0, from) * 1000) / 1000;
+    to = std::min(to, duration_);
+    if (to <= *origin)
+        return std::nullopt;
+    std::vector<float> samples;
+    try {
+        samples = details_(*origin, to, rate_);
+    } catch (const std::exception&) {
+        // The file cannot be read here any more: nothing is placed there.
+        return std::nullopt;
+    }
+    if (samples.empty())
+        return std::nullopt;
+    SongFeatures detail(rate_);
+    detail.Add(samples.data(), samples.size());
+    detail.Finish();
+    return detail;
 }
 
 std::optional<double> HookFinder::AttackNear(double seconds, double within) const
 {
-    const long best = StrongestOnsetFrame(seconds - within, seconds + within);
-    if (best < 0 || flux_[std::size_t(best)] < clearOnsetFlux_ || clearOnsetFlux_ <= 0)
+    std::optional<SongFeatures> decoded;
+    Detail detail{&song_, 0};
+    if (!song_.HasDetail()) {
+        decoded = DecodedDetail(seconds - within - kAttackDetailSeconds, seconds + within + kAttackDetailSeconds,
+                                &detail.origin);
+        if (!decoded)
+            return std::nullopt;
+        detail.song = &*decoded;
+    }
+    const long best = StrongestOnsetFrame(detail, seconds - within, seconds + within);
+    if (best < 0 || detail.song->Frames().Flux()[std::size_t(best)] < clearOnsetFlux_ || clearOnsetFlux_ <= 0)
         return std::nullopt;
-    const double attack = AttackInFrame(best);
+    const double attack = AttackInFrame(detail, best);
     if (std::fabs(attack - seconds) > within)
         return std::nullopt;
     return attack;
 }
 
-double HookFinder::Level(double from, double to) const
+double HookFinder::Level(const Detail& detail, double from, double to) const
 {
+    const std::vector<float>& fine = detail.song->Frames().FineEnergy();
+    from -= detail.origin;
+    to -= detail.origin;
     const std::size_t first = std::size_t(std::max(0.0, from) * rate_ / kFineHop);
-    const std::size_t end = std::min(fineEnergy_.size(), std::size_t(std::max(0.0, to) * rate_ / kFineHop));
+    const std::size_t end = std::min(fine.size(), std::size_t(std::max(0.0, to) * rate_ / kFineHop));
     if (end <= first)
         return ToDb(0);
     double sum = 0;
     for (std::size_t i = first; i < end; ++i)
-        sum += fineEnergy_[i];
+        sum += fine[i];
     return ToDb(sum / double(end - first));
+}
+
+double HookFinder::OutlineLevel(double from, double to) const
+{
+    const std::vector<SongOutline::Block>& outline = song_.Outline().Blocks();
+    const double blockSeconds = double(SongOutline::kBlockFrames) * kHop / rate_;
+    // The outline's blocks that begin within the stretch; the one it lies in when none does.
+    std::size_t first = std::size_t(std::ceil(std::max(0.0, from) / blockSeconds));
+    std::size_t end = std::min(outline.size(), std::size_t(std::ceil(std::max(0.0, to) / blockSeconds)));
+    if (end <= first) {
+        first = std::size_t(std::max(0.0, from) / blockSeconds);
+        end = std::min(outline.size(), first + 1);
+    }
+    double power = 0;
+    int frames = 0;
+    for (std::size_t b = first; b < end; ++b) {
+        power += outline[b].power;
+        frames += outline[b].frames;
+    }
+    return frames > 0 ? ToDb(power / frames) : ToDb(0);
 }
 
 void HookFinder::FindFades()
@@ -459,55 +545,60 @@ void HookFinder::FindFades()
     // The song fades in until its loudness first comes near the median, and fades out
     // (or ends in a quiet outro) from where it last does.
     const double full = medianDb_ - kFadeBelowMedianDb;
+    const Detail whole{&song_, 0};
     fadeInEnd_ = duration_;
     fadeOutStart_ = 0;
     for (double at = 0; at + 1 <= duration_; at += kFadeStepSeconds)
-        if (Level(at, at + 1) >= full) {
+        if ((song_.HasDetail() ? Level(whole, at, at + 1) : OutlineLevel(at, at + 1)) >= full) {
             fadeInEnd_ = std::min(fadeInEnd_, at);
             fadeOutStart_ = at + 1;
         }
 }
 
-bool HookFinder::BeginsAtFullStrength(double begin) const
+bool HookFinder::BeginsAtFullStrength(const Detail& detail, double begin) const
 {
-    return begin >= fadeInEnd_ - kFadeStepSeconds && Level(begin, begin + 1) >= medianDb_ - kBelowMedianDb;
+    return begin >= fadeInEnd_ - kFadeStepSeconds && Level(detail, begin, begin + 1) >= medianDb_ - kBelowMedianDb;
 }
 
-bool HookFinder::EndsAtFullStrength(double end) const
+bool HookFinder::EndsAtFullStrength(const Detail& detail, double end) const
 {
-    return end <= fadeOutStart_ + kFadeStepSeconds && Level(end - 1, end) >= medianDb_ - kBelowMedianDb;
+    return end <= fadeOutStart_ + kFadeStepSeconds && Level(detail, end - 1, end) >= medianDb_ - kBelowMedianDb;
 }
 
-double HookFinder::AttackAtBarLine(double seconds) const
+double HookFinder::AttackAtBarLine(const Detail& detail, double seconds) const
 {
+    const std::vector<float>& fine = detail.song->Frames().FineEnergy();
+    seconds -= detail.origin;
     const double fineSeconds = double(kFineHop) / rate_;
     const long first = std::max(2L, long(std::floor((seconds - kBarAttackWithin) / fineSeconds)));
-    const long end = std::min(long(fineEnergy_.size()), long(std::ceil((seconds + kBarAttackWithin) / fineSeconds)));
+    const long end = std::min(long(fine.size()), long(std::ceil((seconds + kBarAttackWithin) / fineSeconds)));
     long attack = -1;
     double steepest = kClearRiseDb;
     for (long i = first; i < end; ++i) {
-        const double rise = ToDb(fineEnergy_[std::size_t(i)]) - ToDb(fineEnergy_[std::size_t(i - 2)]);
+        const double rise = ToDb(fine[std::size_t(i)]) - ToDb(fine[std::size_t(i - 2)]);
         if (rise > steepest) {
             steepest = rise;
             attack = i - 1;
         }
     }
-    return attack < 0 ? seconds : double(attack) * fineSeconds;
+    return detail.origin + (attack < 0 ? seconds : double(attack) * fineSeconds);
 }
 
-std::int64_t HookFinder::QuietBeginMs(double attack, std::int64_t lengthMs) const
+std::int64_t HookFinder::QuietBeginMs(const Detail& detail, double attack, std::int64_t lengthMs) const
 {
-    const std::int64_t at = std::llround(attack * 1000);
-    return QuietCutBeginAtLevels(msLevels_, at - kLeadMostMs, at - kLeadLeastMs, lengthMs);
+    const std::int64_t originMs = std::llround(detail.origin * 1000);
+    const std::int64_t at = std::llround(attack * 1000) - originMs;
+    return originMs +
+           QuietCutBeginAtLevels(detail.song->MillisecondLevels(), at - kLeadMostMs, at - kLeadLeastMs, lengthMs);
 }
 
-std::optional<HookFinder::Placement> HookFinder::Place(double roughStart, double lengthSeconds, double soundBegin,
-                                                       double soundEnd, bool checked) const
+std::optional<HookFinder::Placement> HookFinder::Place(const Detail& detail, double roughStart, double lengthSeconds,
+                                                       double soundBegin, double soundEnd, bool checked) const
 {
-    const double onset = SnapToOnset(roughStart);
+    const double onset = SnapToOnset(detail, roughStart);
     const std::optional<BeatGrid> grid =
-        BeatGrid::Fit(onsets_, std::max(soundBegin, onset - kGridMarginSeconds),
-                      std::min(soundEnd, onset + lengthSeconds + kGridMarginSeconds));
+        BeatGrid::Fit(detail.song->Onsets(), std::max(soundBegin, onset - kGridMarginSeconds) - detail.origin,
+                      std::min(soundEnd, onset + lengthSeconds + kGridMarginSeconds) - detail.origin);
     Placement placed;
     double step = kFreeTimeStepSeconds;
     // A length under one bar is cut in free time: no whole number of bars comes near it.
@@ -525,20 +616,21 @@ std::optional<HookFinder::Placement> HookFinder::Place(double roughStart, double
         step = bar;
     }
     const std::int64_t lengthMs = std::llround((onBars ? placed.bars * grid->BarSeconds() : lengthSeconds) * 1000);
-    const double start = onBars ? grid->DownbeatNear(onset) : onset;
+    const double start = onBars ? detail.origin + grid->DownbeatNear(onset - detail.origin) : onset;
     // The start as it is, then moved back and forth by a step at a time.
     for (int move = 0; move <= 2 * kMostMoves; ++move) {
         const int by = move % 2 == 1 ? -(move + 1) / 2 : move / 2;
         const double shifted = start + by * step;
         // In free time the moved start snaps to an onset of its own.
-        const double attack = onBars ? AttackAtBarLine(shifted) : (by == 0 ? onset : SnapToOnset(shifted)) + 0.01;
-        const std::int64_t beginMs = QuietBeginMs(attack, lengthMs);
+        const double attack =
+            onBars ? AttackAtBarLine(detail, shifted) : (by == 0 ? onset : SnapToOnset(detail, shifted)) + 0.01;
+        const std::int64_t beginMs = QuietBeginMs(detail, attack, lengthMs);
         placed.begin = double(beginMs) / 1000;
         placed.end = double(beginMs + lengthMs) / 1000;
         placed.moves = std::abs(by);
         if (placed.begin < soundBegin - 0.02 || placed.end > soundEnd + 0.02)
             continue;
-        if (!checked || (BeginsAtFullStrength(placed.begin) && EndsAtFullStrength(placed.end)))
+        if (!checked || (BeginsAtFullStrength(detail, placed.begin) && EndsAtFullStrength(detail, placed.end)))
             return placed;
     }
     return std::nullopt;
@@ -548,12 +640,26 @@ std::pair<double, double> HookFinder::SoundSpan() const
 {
     const double loudestDb = *std::max_element(blockDb_.begin(), blockDb_.end());
     const double floorDb = std::max(kSilenceDb, loudestDb - kSilenceBelowLoudestDb);
-    std::size_t fineFirst = 0, fineEnd = fineEnergy_.size();
-    while (fineFirst < fineEnd && ToDb(fineEnergy_[fineFirst]) <= floorDb)
-        ++fineFirst;
-    while (fineEnd > fineFirst && ToDb(fineEnergy_[fineEnd - 1]) <= floorDb)
-        --fineEnd;
-    return {double(fineFirst * kFineHop) / rate_, std::min(duration_, double(fineEnd * kFineHop) / rate_)};
+    double soundBegin = 0, soundEnd = 0;
+    if (song_.HasDetail()) {
+        std::size_t fineFirst = 0, fineEnd = fineEnergy_.size();
+        while (fineFirst < fineEnd && ToDb(fineEnergy_[fineFirst]) <= floorDb)
+            ++fineFirst;
+        while (fineEnd > fineFirst && ToDb(fineEnergy_[fineEnd - 1]) <= floorDb)
+            --fineEnd;
+        soundBegin = double(fineFirst * kFineHop) / rate_;
+        soundEnd = std::min(duration_, double(fineEnd * kFineHop) / rate_);
+    } else {
+        // A long song's, to the step of its outline.
+        const std::vector<SongOutline::Block>& outline = song_.Outline().Blocks();
+        auto sounds = [&](const SongOutline::Block& b) { return b.frames > 0 && ToDb(b.power / b.frames) > floorDb; };
+        const auto first = std::find_if(outline.begin(), outline.end(), sounds);
+        const auto last = std::find_if(outline.rbegin(), outline.rend(), sounds);
+        const double blockSeconds = double(SongOutline::kBlockFrames) * kHop / rate_;
+        soundBegin = double(first - outline.begin()) * blockSeconds;
+        soundEnd = std::min(duration_, double(outline.rend() - last) * blockSeconds);
+    }
+    return {soundBegin, soundEnd};
 }
 
 std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds) const
@@ -616,6 +722,12 @@ std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds
         starts.push_back({double(b) * seconds, Reason::Loudest, 1, -2000.0 - double(taken.size())});
     }
 
+    // A long song's best starts only: each is placed on a span decoded again.
+    if (!song_.HasDetail()) {
+        std::stable_sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) { return a.score > b.score; });
+        starts.resize(std::min(starts.size(), kLongSongStarts));
+    }
+
     // Each start placed on the beat with both ends at full strength; a start that cannot
     // be is dropped, unless none can: then the best starts as they fit.
     struct Ranked {
@@ -625,7 +737,16 @@ std::vector<HookFinder::Suggestion> HookFinder::Suggestions(double lengthSeconds
     std::vector<Ranked> ranked;
     for (bool checked : {true, false}) {
         for (const Start& s : starts) {
-            const auto placed = Place(s.at, lengthSeconds, soundBegin, soundEnd, checked);
+            Detail detail{&song_, 0};
+            std::optional<SongFeatures> decoded;
+            if (!song_.HasDetail()) {
+                decoded = DecodedDetail(s.at - kDetailMarginSeconds, s.at + lengthSeconds + kDetailMarginSeconds,
+                                        &detail.origin);
+                if (!decoded)
+                    continue;
+                detail.song = &*decoded;
+            }
+            const auto placed = Place(detail, s.at, lengthSeconds, soundBegin, soundEnd, checked);
             if (placed)
                 ranked.push_back({{placed->begin, placed->end, s.reason, s.heard, placed->timing, placed->bars, placed->bpm},
                                   s.score - kMovePenalty * placed->moves});
@@ -661,10 +782,24 @@ std::optional<HookFinder::Notification> HookFinder::SuggestNotification(std::opt
     if (parts.empty())
         return std::nullopt;
     const Suggestion& part = parts.front();
-    const std::optional<ShortPhrase> phrase =
-        ShortPhraseFinder(song_, rate_, soundBegin, soundEnd).Find(part.begin, part.end, lengthSeconds);
+    // A long song keeps only its outline: the phrase is looked for on the detail of a span
+    // around the part, decoded again, and heard within that span.
+    Detail detail{&song_, 0};
+    std::optional<SongFeatures> decoded;
+    if (!song_.HasDetail()) {
+        decoded = DecodedDetail(part.begin - kDetailMarginSeconds, part.end + kDetailMarginSeconds, &detail.origin);
+        if (!decoded)
+            return std::nullopt;
+        detail.song = &*decoded;
+    }
+    const double origin = detail.origin;
+    std::optional<ShortPhrase> phrase =
+        ShortPhraseFinder(*detail.song, rate_, std::max(0.0, soundBegin - origin), soundEnd - origin)
+            .Find(part.begin - origin, part.end - origin, lengthSeconds);
     if (!phrase)
         return std::nullopt;
+    phrase->begin += origin;
+    phrase->end += origin;
     // A phrase of a repeated part is heard at least as often as its part.
     const int heard = part.reason == Reason::Loudest ? phrase->heard : std::max(phrase->heard, part.heard);
     return Notification{phrase->begin, phrase->end, phrase->fadeOut, part.reason, heard};

@@ -43,6 +43,11 @@
 //     click, and its length stays exact.
 //  A song without any repetition gets its loudest sustained segments instead.
 //
+// A song longer than SongFeatures::kDetailSeconds comes as its outline only: its structure
+// is searched on the outline's blocks (pooled further, so that the matrix stays within
+// kMaxBlocks squared), and the few places its suggestions start at are placed (5.-8.) on
+// the detail of a span around each, decoded again from the file (DetailSource).
+//
 // A notification is a short phrase of the best ringtone's part (analysis/ShortPhrase.h):
 // the one heard most often, from an attack to where the sound decays.
 //
@@ -51,6 +56,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -84,12 +90,17 @@ public:
     };
     // The longest ringtone suggested: an iPhone plays no longer one.
     static constexpr double kLongestRingtone = 40;
+    // The song's mono samples at the rate asked for, from one time up to another, decoded
+    // again from its file; none where they cannot be.
+    using DetailSource = std::function<std::vector<float>(double fromSeconds, double toSeconds, int rate)>;
 
     // Analyses the song; samples are mono at the given rate. A cancel check, if given, is
     // asked now and then and ends the analysis early (nothing useful is found then).
     HookFinder(const std::vector<float>& samples, int sampleRate, const std::atomic<bool>* cancel = nullptr);
-    // Analyses the song whose features are complete (SongFeatures::Finish was called).
-    explicit HookFinder(SongFeatures&& features, const std::atomic<bool>* cancel = nullptr);
+    // Analyses the song whose features are complete (SongFeatures::Finish was called). A
+    // song that came as its outline only needs the source of its spans to be placed.
+    explicit HookFinder(SongFeatures&& features, const std::atomic<bool>* cancel = nullptr,
+                        DetailSource details = {});
     // It refers into its own song's features.
     HookFinder(const HookFinder&) = delete;
     HookFinder& operator=(const HookFinder&) = delete;
@@ -121,6 +132,12 @@ public:
     std::optional<double> AttackNear(double seconds, double within) const;
 
 private:
+    // The detail of a stretch of the song: the song's own features, or those of a span
+    // decoded again, which begins `origin` seconds (a whole millisecond) into the song.
+    struct Detail {
+        const SongFeatures* song = nullptr;
+        double origin = 0;
+    };
     struct Candidate {
         std::size_t block = 0;   // start block
         std::size_t endBlock = 0;
@@ -141,19 +158,21 @@ private:
     // Places a ringtone of about lengthSeconds that should start near roughStart, within
     // the song's sound [soundBegin, soundEnd). With checked, only a placement whose ends lie
     // at full strength; without, the first that fits.
-    std::optional<Placement> Place(double roughStart, double lengthSeconds, double soundBegin, double soundEnd,
-                                   bool checked) const;
+    std::optional<Placement> Place(const Detail& detail, double roughStart, double lengthSeconds, double soundBegin,
+                                   double soundEnd, bool checked) const;
     // The begin on a whole millisecond just ahead of an attack at the given time, where
     // both ends of a cut of lengthMs lie nearest zero.
-    std::int64_t QuietBeginMs(double attack, std::int64_t lengthMs) const;
+    std::int64_t QuietBeginMs(const Detail& detail, double attack, std::int64_t lengthMs) const;
     // The attack of a bar line at about the given time: the steepest clear rise of the
     // fine envelope close to it, or the time itself where nothing clearly sets in.
-    double AttackAtBarLine(double seconds) const;
+    double AttackAtBarLine(const Detail& detail, double seconds) const;
     // The loudness (dB) of [from, to) seconds, from the fine envelope.
-    double Level(double from, double to) const;
+    double Level(const Detail& detail, double from, double to) const;
+    // The loudness (dB) of [from, to) seconds, from the outline's blocks (a long song).
+    double OutlineLevel(double from, double to) const;
     // Whether the music plays at full strength over the first and the last second.
-    bool BeginsAtFullStrength(double begin) const;
-    bool EndsAtFullStrength(double end) const;
+    bool BeginsAtFullStrength(const Detail& detail, double begin) const;
+    bool EndsAtFullStrength(const Detail& detail, double end) const;
     // Where the song's fade-in ends and its fade-out begins.
     void FindFades();
     // Where the sound begins and ends, to the fine envelope's step.
@@ -165,12 +184,15 @@ private:
     double Similarity(std::size_t a, std::size_t b) const;
     // The start time of a part that begins near the given block: the strongest onset
     // shortly before or after it.
-    double SnapToOnset(double seconds) const;
+    double SnapToOnset(const Detail& detail, double seconds) const;
     // The frame of the strongest onset among frames whose windows centre on
     // [from, to) seconds; -1 when there is none.
-    long StrongestOnsetFrame(double from, double to) const;
+    long StrongestOnsetFrame(const Detail& detail, double from, double to) const;
     // The attack within a frame: the steepest rise of the fine envelope, a little ahead of it.
-    double AttackInFrame(long frame) const;
+    double AttackInFrame(const Detail& detail, long frame) const;
+    // The detail of the song from one time to another: the song's own when it holds it,
+    // else features of the span decoded again (none where it cannot be).
+    std::optional<SongFeatures> DecodedDetail(double from, double to, double* origin) const;
     double BlockSeconds() const { return double(blockFrames_) * kHop / rate_; }
     // The mean loudness (dB) and fullness of blocks [first, end).
     double MeanLoudness(std::size_t first, std::size_t end) const;
@@ -195,6 +217,7 @@ private:
     // A fine loudness envelope (kFineHop samples per value), to place onsets exactly.
     const std::vector<float>& fineEnergy_;
     int rate_;
+    DetailSource details_;
     double duration_ = 0;
     // The median loudness (dB) of the sounding blocks.
     double medianDb_ = 0;

@@ -61,7 +61,7 @@ void HookFrames::Finish(const SampleWindow& samples, const std::atomic<bool>* ca
 void HookFrames::FindFrames(const SampleWindow& samples, std::size_t frames, const std::atomic<bool>* cancel)
 {
     const std::size_t bins = kFrame / 2 + 1;
-    for (std::size_t f = power_.size(); f < frames; ++f) {
+    for (std::size_t f = FrameCount(); f < frames; ++f) {
         if ((f & 255) == 0 && cancel && cancel->load())
             return;
         const std::size_t first = f * kHop;
@@ -76,8 +76,8 @@ void HookFrames::FindFrames(const SampleWindow& samples, std::size_t frames, con
         spectrum_->Magnitudes(mags_);
         chroma_.resize(chroma_.size() + 12, 0.0f);
         bands_.resize(bands_.size() + kBands, 0.0f);
-        float* chroma = &chroma_[f * 12];
-        float* bandPower = &bands_[f * kBands];
+        float* chroma = &chroma_[(f - firstFrame_) * 12];
+        float* bandPower = &bands_[(f - firstFrame_) * kBands];
         for (std::size_t k = 1; k < bins; ++k) {
             const float m = mags_[k];
             if (pitchClass_[k] >= 0)
@@ -98,17 +98,18 @@ void HookFrames::FindFrames(const SampleWindow& samples, std::size_t frames, con
 
 void HookFrames::FindFineEnergy(const SampleWindow& samples, std::size_t end)
 {
-    fineEnergy_.resize((end + kFineHop - 1) / kFineHop, 0.0f);
+    const std::size_t values = (end + kFineHop - 1) / kFineHop;
+    fineEnergy_.resize(std::max(values, firstFine_) - firstFine_, 0.0f);
     for (std::size_t i = fineSamples_; i < end; ++i) {
         const float v = samples.At(i);
-        fineEnergy_[i / kFineHop] += v * v / kFineHop;
+        fineEnergy_[i / kFineHop - firstFine_] += v * v / kFineHop;
     }
     fineSamples_ = std::max(fineSamples_, end);
 }
 
 std::size_t HookFrames::FirstNeeded() const
 {
-    return std::min(power_.size() * kHop, fineSamples_);
+    return std::min(FrameCount() * kHop, fineSamples_);
 }
 
 std::size_t HookFrames::RetainedBytes() const
@@ -121,4 +122,18 @@ void HookFrames::ShrinkToFit()
 {
     for (auto* features : {&chroma_, &power_, &bands_, &flux_, &fineEnergy_})
         features->shrink_to_fit();
+}
+
+void HookFrames::DropFrames()
+{
+    firstFrame_ = FrameCount();
+    for (auto* features : {&chroma_, &power_, &bands_, &flux_})
+        features->clear();
+    // A value whose samples have not all been counted stays.
+    const std::size_t complete = fineSamples_ / kFineHop;
+    if (complete > firstFine_) {
+        fineEnergy_.erase(fineEnergy_.begin(),
+                          fineEnergy_.begin() + long(std::min(complete - firstFine_, fineEnergy_.size())));
+        firstFine_ = complete;
+    }
 }

@@ -8,6 +8,9 @@
 // Found while the song is still being decoded: Advance takes every frame whose samples
 // have all arrived, Finish the rest, the last frames padded with silence. The result is
 // the same however the samples arrive.
+//
+// The frames found so far may be let go of (DropFrames) once what is needed of them was
+// taken: a long song keeps only their outline (analysis/SongOutline.h).
 #include <atomic>
 #include <cstddef>
 #include <memory>
@@ -43,7 +46,14 @@ public:
     std::size_t RetainedBytes() const;
     // Lets go of the room the features grew into beyond their size.
     void ShrinkToFit();
+    // Lets go of every frame found so far and of the fine envelope's complete values; later
+    // frames keep their numbers.
+    void DropFrames();
+    // The number of the first frame held, and of the frame after the last.
+    std::size_t FirstFrame() const { return firstFrame_; }
+    std::size_t FrameCount() const { return firstFrame_ + power_.size(); }
 
+    // The frames held, from FirstFrame() on.
     const std::vector<float>& Chroma() const { return chroma_; }   // 12 per frame
     const std::vector<float>& Power() const { return power_; }     // mean square
     const std::vector<float>& Bands() const { return bands_; }     // kBands per frame
@@ -63,6 +73,8 @@ private:
     std::vector<float> window_;
     std::vector<float> mags_, logMags_, newLogMags_;
     std::size_t fineSamples_ = 0;   // samples counted in the fine envelope
+    std::size_t firstFrame_ = 0;    // the frames before it were let go of
+    std::size_t firstFine_ = 0;     // the fine envelope's values before it were let go of
 
     std::vector<float> chroma_;
     std::vector<float> power_;

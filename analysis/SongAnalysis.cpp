@@ -11,6 +11,7 @@
 
 #include "analysis/MonoResampler.h"
 #include "analysis/SongFeatures.h"
+#include "analysis/SongSpans.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void Decode(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::stri
 }
 
 // The finding thread: the song's features while it is decoded, then its hook.
-void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, double ringtoneSeconds, int wakeUp)
+void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::string& path, double ringtoneSeconds, int wakeUp)
 {
     const std::atomic<bool>* cancel = shared->cancel.get();
     Outcome outcome = Outcome::Failed;
@@ -170,7 +171,7 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, double ringtoneSe
             outcome = *passOutcome;
         } else if (!features.SampleCount() == 0) {
             features.Finish(cancel);
-            finder = std::make_unique<const HookFinder>(std::move(features), cancel);
+            finder = std::make_unique<const HookFinder>(std::move(features), cancel, SpansOfFile(path));
             suggestions = finder->Suggestions(ringtoneSeconds);
             outcome = cancel->load() ? Outcome::Cancelled : Outcome::Complete;
         }
@@ -212,7 +213,7 @@ SongAnalysis::SongAnalysis(const std::string& path, int columnsPerSecond, double
         return;
     }
     decoding_ = std::thread(Decode, shared_, path, columnsPerSecond, wakeUp_.handle());
-    finding_ = std::thread(Find, shared_, ringtoneSeconds, wakeUp_.handle());
+    finding_ = std::thread(Find, shared_, path, ringtoneSeconds, wakeUp_.handle());
     pendingLength_ = ringtoneSeconds;
 }
 

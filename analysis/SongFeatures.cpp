@@ -36,7 +36,9 @@ void SongFeatures::AddPiece(const float* samples, std::size_t count, const std::
     recent_.insert(recent_.end(), samples, samples + count);
     const std::size_t first = sampleCount_;
     sampleCount_ += count;
-    for (;;) {
+    if (!outlineOnly_ && double(sampleCount_) > kDetailSeconds * rate_)
+        KeepOutlineOnly();
+    for (; !outlineOnly_;) {
         const auto at = std::size_t(MediaTime{std::int64_t(msLevels_.size())}.ToSample(rate_));
         if (at >= sampleCount_)
             break;
@@ -44,7 +46,12 @@ void SongFeatures::AddPiece(const float* samples, std::size_t count, const std::
     }
     const SampleWindow window{recent_, recentFirst_};
     frames_.Advance(window, cancel);
-    onsets_.Advance(window, cancel);
+    if (outlineOnly_) {
+        outline_.Add(frames_);
+        frames_.DropFrames();
+    } else {
+        onsets_.Advance(window, cancel);
+    }
     DropReadSamples();
 }
 
@@ -52,7 +59,13 @@ void SongFeatures::Finish(const std::atomic<bool>* cancel)
 {
     const SampleWindow window{recent_, recentFirst_};
     frames_.Finish(window, cancel);
-    onsets_.Finish(window, cancel);
+    if (outlineOnly_) {
+        outline_.Add(frames_, true);
+        frames_.DropFrames();
+        outline_.ShrinkToFit();
+    } else {
+        onsets_.Finish(window, cancel);
+    }
     recentFirst_ = sampleCount_;
     std::vector<float>().swap(recent_);
     msLevels_.shrink_to_fit();
@@ -60,9 +73,19 @@ void SongFeatures::Finish(const std::atomic<bool>* cancel)
     onsets_.ShrinkToFit();
 }
 
+void SongFeatures::KeepOutlineOnly()
+{
+    outlineOnly_ = true;
+    outline_.Add(frames_);
+    frames_.DropFrames();
+    std::vector<float>().swap(msLevels_);
+    onsets_ = OnsetEnvelope(rate_);
+}
+
 void SongFeatures::DropReadSamples()
 {
-    const std::size_t needed = std::min({frames_.FirstNeeded(), onsets_.FirstNeeded(), sampleCount_});
+    const std::size_t onsetsNeed = outlineOnly_ ? sampleCount_ : onsets_.FirstNeeded();
+    const std::size_t needed = std::min({frames_.FirstNeeded(), onsetsNeed, sampleCount_});
     if (needed <= recentFirst_)
         return;
     recent_.erase(recent_.begin(), recent_.begin() + long(needed - recentFirst_));
@@ -71,5 +94,6 @@ void SongFeatures::DropReadSamples()
 
 std::size_t SongFeatures::RetainedBytes() const
 {
-    return HeldSampleBytes() + msLevels_.capacity() * sizeof(float) + frames_.RetainedBytes() + onsets_.RetainedBytes();
+    return HeldSampleBytes() + msLevels_.capacity() * sizeof(float) + frames_.RetainedBytes() + onsets_.RetainedBytes() +
+           outline_.RetainedBytes();
 }

@@ -10,6 +10,12 @@
 // found: only a few thousand are held at a time, whatever the song's length, so that a
 // long song costs its features only (about a quarter of its samples' bytes).
 //
+// A song longer than kDetailSeconds keeps its outline only (analysis/SongOutline.h): once
+// it passes that length, its frames, onsets and millisecond levels (about 11 kB a second)
+// are let go of, and from then on its frames are pooled as they are found. What a
+// suggestion needs in detail is found again from a few spans decoded from the file
+// (HookFinder::DetailSource).
+//
 // One thread at a time may use an object.
 #include <atomic>
 #include <cstddef>
@@ -17,9 +23,13 @@
 
 #include "analysis/HookFrames.h"
 #include "analysis/OnsetEnvelope.h"
+#include "analysis/SongOutline.h"
 
 class SongFeatures {
 public:
+    // The longest song whose detail is kept whole: 20 minutes cost about 14 MB.
+    static constexpr double kDetailSeconds = 20 * 60;
+
     // Loads FFTW if it is not yet (throws std::runtime_error naming why it cannot be).
     explicit SongFeatures(int rate);
 
@@ -36,6 +46,10 @@ public:
     const std::vector<float>& MillisecondLevels() const { return msLevels_; }
     const HookFrames& Frames() const { return frames_; }
     const OnsetEnvelope& Onsets() const { return onsets_; }
+    // Whether the detail of the whole song is held (the frames, onsets and millisecond
+    // levels above); otherwise only the outline, and those are empty.
+    bool HasDetail() const { return !outlineOnly_; }
+    const SongOutline& Outline() const { return outline_; }
     // The bytes of everything held: the features and the samples not yet let go of.
     std::size_t RetainedBytes() const;
     // The bytes of the samples held only until their features are found.
@@ -50,6 +64,8 @@ private:
     void AddPiece(const float* samples, std::size_t count, const std::atomic<bool>* cancel);
     // Lets go of the samples that no frame or onset still reads.
     void DropReadSamples();
+    // The song has passed kDetailSeconds: keeps its outline from now on.
+    void KeepOutlineOnly();
 
     int rate_;
     std::vector<float> recent_;      // samples [recentFirst_, sampleCount_) of the song
@@ -58,4 +74,6 @@ private:
     std::vector<float> msLevels_;
     HookFrames frames_;
     OnsetEnvelope onsets_;
+    bool outlineOnly_ = false;
+    SongOutline outline_;
 };

@@ -169,7 +169,8 @@ bool Cancelled(const media::CancelFlag& cancel)
     return cancel && cancel->load(std::memory_order_relaxed);
 }
 
-// The song's first samples, mixed to mono, handed to the sink up to a limit in seconds.
+// The song's samples, mixed to mono, handed to the sink up to a limit in seconds (none
+// when it is infinite).
 class MonoFeed {
 public:
     MonoFeed(int rate, double seconds, const SongPass::MonoSink& sink, const std::function<void()>& ended)
@@ -217,7 +218,9 @@ private:
             givenAtRate_ = 0;
             rate_ = rate;
         }
-        const std::int64_t room = std::llround((limitSeconds_ - secondsBefore_) * rate) - givenAtRate_;
+        const std::int64_t room = std::isfinite(limitSeconds_)
+                                      ? std::llround((limitSeconds_ - secondsBefore_) * rate) - givenAtRate_
+                                      : std::numeric_limits<std::int64_t>::max();
         const std::size_t count = std::min(buffer_.size(), std::size_t(std::max<std::int64_t>(room, 0)));
         if (count > 0) {
             sink_(buffer_.data(), count, rate);

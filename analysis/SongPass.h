@@ -6,9 +6,9 @@
 //
 // The file is opened through the safe source opening (media/SourceInput.h) and read from
 // the top to the end; a cancel flag set from any thread ends the pass between two packets.
-// Only the first kMonoSeconds come out as mono samples: a ringtone is found in a song,
-// and a file of hours would otherwise hold hundreds of megabytes of them. Past that (or
-// when no mono samples are wanted) an MP3's levels are found without decoding every frame:
+// The whole song comes out as mono samples unless a limit is set (MonoSeconds): the hook
+// analysis takes its features as they come and lets them go. Past the limit (or when no
+// mono samples are wanted) an MP3's levels are found without decoding every frame:
 // the side information of each frame tells which frame of a column is the loudest, and
 // only that frame (with the frames before it that hold its bit reservoir) is decoded; the
 // column takes that frame's peak. A column whose frames carry no spectral data at all is
@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "media/SourceInput.h"
@@ -26,7 +27,8 @@ class SongPass {
 public:
     using Level = std::int16_t;
     static constexpr Level kFullScale = 32767;
-    static constexpr double kMonoSeconds = 20 * 60;
+    // No limit: every sample of the song comes out as mono.
+    static constexpr double kWholeSong = std::numeric_limits<double>::infinity();
     // Receives the levels of the next columns, in order, from column 0.
     using LevelSink = std::function<void(const Level* levels, std::size_t count)>;
     // Receives the next mono samples, in order, from the first, and their rate.
@@ -45,10 +47,10 @@ public:
     // Asks for the levels of columns of 1/columnsPerSecond second.
     SongPass& Levels(int columnsPerSecond, LevelSink sink);
     // Asks for the mono samples at the given rate (or kSourceRate). `ended`, if given, is called once no
-    // more will come (the song or its first kMonoSeconds are through), which may be long
+    // more will come (the song or its first MonoSeconds are through), which may be long
     // before the levels are.
     SongPass& Mono(int sampleRate, MonoSink sink, std::function<void()> ended = nullptr);
-    // How many seconds of the song come out as mono samples (kMonoSeconds unless set).
+    // How many seconds of the song come out as mono samples (the whole song unless set).
     SongPass& MonoSeconds(double seconds);
 
     // Reads the file and hands what was asked for to the sinks as it is found. With mono
@@ -64,7 +66,7 @@ private:
     int columnsPerSecond_ = 0;
     LevelSink levelSink_;
     int monoRate_ = 0;
-    double monoSeconds_ = kMonoSeconds;
+    double monoSeconds_ = kWholeSong;
     MonoSink monoSink_;
     std::function<void()> monoEnded_;
     bool levelsFound_ = false;

@@ -34,6 +34,17 @@ std::optional<SampleSpan> SpanDecoder::Decode(MediaTime from, MediaTime to, cons
     return SampleSpan(SampleRate(), first, std::move(samples));
 }
 
+bool SpanDecoder::DecodePieces(MediaTime from, MediaTime to, const std::function<bool(const float*, std::size_t)>& piece)
+{
+    std::vector<float> converted;
+    return decoder_.DecodeRange(from.milliseconds, to.milliseconds, [&](const int16_t* pcm, size_t frames) {
+        converted.resize(frames);
+        for (size_t i = 0; i < frames; ++i)
+            converted[i] = float(pcm[i]) / kInt16FullScale;
+        return piece(converted.data(), converted.size());
+    });
+}
+
 std::vector<float> DecodeSpan(const std::string& path, MediaTime from, MediaTime to, int* sampleRate,
                               std::int64_t* firstSample)
 {

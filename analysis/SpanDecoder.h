@@ -36,6 +36,10 @@ public:
     // asked between decoded pieces, breaks the decoding off: then nothing. Throws
     // AudioDecoderError when decoding cannot start.
     std::optional<SampleSpan> Decode(MediaTime from, MediaTime to, const std::function<bool()>& keepGoing = {});
+    // The same samples handed to `piece` as they are decoded, a few thousand at a time,
+    // without holding them all; false from it breaks the decoding off. True when the span
+    // was decoded to its end. Throws AudioDecoderError when decoding cannot start.
+    bool DecodePieces(MediaTime from, MediaTime to, const std::function<bool(const float*, std::size_t)>& piece);
 
 private:
     AudioDecoder decoder_;

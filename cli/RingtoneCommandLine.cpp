@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "analysis/HookFinder.h"
-#include "analysis/SongDecoder.h"
 #include "ringtone/SuggestedCut.h"
 
 namespace {
@@ -302,12 +301,10 @@ std::string RingtoneCommandLine::UsageHint()
 
 std::string RingtoneCommandLine::HelpText()
 {
-    const int analysedMinutes = int(SongDecoder::kMaxSeconds / 60);
     return "Usage: tallowick --ringtone [OPTIONS] FILE...\n"
            "Make a ringtone of each song, without a window: the part the window would suggest\n"
-           "(the chorus, on bar lines), written as '<song> (ringtone).<format>'. Only the first\n" +
-           std::to_string(analysedMinutes) +
-           " minutes of a song are analysed.\n"
+           "(the chorus, on bar lines), written as '<song> (ringtone).<format>'. The whole\n"
+           "song is analysed, however long.\n"
            "\n"
            "  -f, --format=FORMAT     mp3, amr, m4r (iPhone, the default) or ogg, in any case\n"
            "      --type=TYPE         ringtone (the default), notification or alarm: a\n"

@@ -18,6 +18,7 @@
 #include "ringtone/TargetCommit.h"
 #include "analysis/HookFinder.h"
 #include "analysis/SongFeatures.h"
+#include "analysis/SongSpans.h"
 #include "analysis/SongPass.h"
 #include "audio/AudioDecoder.h"
 #include "base/FileIdentity.h"
@@ -194,7 +195,7 @@ RingtoneCut RingtoneMaker::Suggested(const std::string& song, MediaTime songEnd)
     if (decoded != SongPass::Outcome::Complete)
         throw RingtoneFailure("the song could not be decoded to the end");
     features.Finish();
-    const HookFinder finder(std::move(features));
+    const HookFinder finder(std::move(features), nullptr, SpansOfFile(song));
     CutPointFinder cutPoints([&song] { return song; }, [&finder] { return &finder; });
     if (recipe_.type == ToneType::Notification) {
         const std::optional<double> length =

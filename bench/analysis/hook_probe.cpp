@@ -6,6 +6,7 @@
 //   hook_probe [-length SECONDS] FILE...
 #include "analysis/HookFinder.h"
 #include "analysis/SongDecoder.h"
+#include "analysis/SongSpans.h"
 
 #include <algorithm>
 #include <chrono>
@@ -68,7 +69,10 @@ int main(int argc, char** argv)
             continue;
         }
         const auto start = std::chrono::steady_clock::now();
-        const HookFinder finder(samples, rate);
+        SongFeatures features(rate);
+        features.Add(samples.data(), samples.size());
+        features.Finish();
+        const HookFinder finder(std::move(features), nullptr, SpansOfFile(argv[i]));
         const auto suggestions = finder.Suggestions(length);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::vector<double> levels;

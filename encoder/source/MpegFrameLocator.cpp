@@ -31,6 +31,12 @@ constexpr std::int64_t kLongestFrameBytes = 1441;
 constexpr std::int64_t kSyncSearchBytes = 2 * kLongestFrameBytes;
 // How many times counting from the end may land after the frame and start again earlier.
 constexpr int kAttempts = 8;
+// A stream without a Xing frame is taken as constant-rate when this many frames from its
+// start have one bit rate (as players take it), and the length proves it (ConstantRate).
+constexpr int kOneRateFrames = 8;
+// Where the tags of a Xing/Info frame (after the side information) and of a VBRI frame
+// (32 bytes after the header) begin.
+constexpr std::int64_t kVbriAt = media::MpegHeader::kBytes + 32;
 
 // Header fields that stay the same in every frame of a stream: sync, version, layer,
 // protection, sample rate, copyright, original, emphasis. (Bit rate, padding and the
@@ -142,6 +148,77 @@ std::optional<Layout> StudyLayout(MpegFileReader& file, std::int64_t firstFrame)
     // The Xing frame's byte count covers it and the audio: a file that has grown or
     // shrunk since it was written does not match.
     if (tag->bytes >= 0 && tag->bytes != layout.audioEnd - tag->position)
+        return std::nullopt;
+    return layout;
+}
+
+// Where the file's audio begins: after its ID3v2 tags, each measured by its own size.
+std::optional<std::int64_t> AfterId3v2(MpegFileReader& file)
+{
+    std::int64_t pos = 0;
+    for (;;) {
+        const std::uint8_t* tag = file.At(pos, 10);
+        if (!tag || !Starts(tag, "ID3"))
+            return pos;
+        const std::uint8_t* s = tag + 6;
+        if ((s[0] | s[1] | s[2] | s[3]) & 0x80)
+            return std::nullopt;
+        const std::int64_t size = (std::int64_t(s[0]) << 21) | (s[1] << 14) | (s[2] << 7) | s[3];
+        pos += 10 + size + ((tag[5] & 0x10) ? 10 : 0);
+    }
+}
+
+// The layout of a stream without a Xing, Info or VBRI frame, whose first frame follows the
+// ID3v2 tags and whose first kOneRateFrames frames have one bit rate: taken as constant-rate,
+// its frame count being the whole number of frames of that rate its audio's length holds.
+// ConstantRate then proves the length (to within a byte of that many frames) and every
+// frame it lands on; a stream whose rate changes later fails there, and is walked.
+std::optional<Layout> StudyUntaggedLayout(MpegFileReader& file, std::int64_t firstFrame)
+{
+    const std::optional<std::int64_t> audioStart = AfterId3v2(file);
+    if (!audioStart || *audioStart != firstFrame)
+        return std::nullopt;  // something lies before the first frame: a Xing frame or junk
+    Layout layout;
+    layout.first = firstFrame;
+    const std::uint8_t* bytes = file.At(firstFrame, media::MpegHeader::kBytes);
+    if (!bytes)
+        return std::nullopt;
+    layout.header = media::MpegHeader::fromBytes(bytes);
+    if (!layout.header.isValid() || layout.header.layer() != 3 || layout.header.bitRateIndex() == 0)
+        return std::nullopt;
+    const std::int64_t frameBytes = layout.header.frameBytes();
+    const std::int64_t tagAt = media::MpegHeader::kBytes + layout.header.sideInfoBytes();
+    const std::uint8_t* frame = file.At(firstFrame, std::size_t(std::max(frameBytes, kVbriAt + 4)));
+    if (!frame || (frameBytes >= tagAt + 4 && (Starts(frame + tagAt, "Xing") || Starts(frame + tagAt, "Info"))) ||
+        (frameBytes >= kVbriAt + 4 && Starts(frame + kVbriAt, "VBRI")))
+        return std::nullopt;
+    auto end = FindAudioEnd(file, firstFrame);
+    if (!end || *end <= firstFrame)
+        return std::nullopt;
+    layout.audioEnd = *end;
+    if (layout.audioEnd < file.size()) {
+        const std::int64_t remaining = file.size() - layout.audioEnd;
+        const std::uint8_t* mark = file.At(layout.audioEnd, std::min<std::int64_t>(remaining, 8));
+        if (!mark || !IsClosingTag(mark, remaining))
+            return std::nullopt;
+    }
+    std::int64_t pos = firstFrame;
+    for (int n = 0; n < kOneRateFrames && pos < layout.audioEnd; ++n) {
+        const std::uint8_t* p = file.At(pos, media::MpegHeader::kBytes);
+        if (!p)
+            return std::nullopt;
+        const media::MpegHeader header = media::MpegHeader::fromBytes(p);
+        if (!header.isValid() || ((header.word() ^ layout.header.word()) & kFixedFields) != 0 ||
+            header.bitRateIndex() != layout.header.bitRateIndex())
+            return std::nullopt;
+        pos += header.frameBytes();
+    }
+    // The frames of that rate the audio holds (ConstantRate checks that it holds them whole).
+    const std::int64_t num = std::int64_t(layout.header.samplesPerFrame()) / 8 * layout.header.bitRateKbps() * 1000;
+    const std::int64_t den = layout.header.sampleRateHz();
+    layout.tag.frames = ((layout.audioEnd - firstFrame) * den + num / 2) / num;
+    layout.tag.constantRate = true;
+    if (layout.tag.frames <= 0)
         return std::nullopt;
     return layout;
 }
@@ -375,6 +452,8 @@ MpegFrameSearch Locate(MpegFileReader& file, std::int64_t firstFrame, std::int64
     if (k <= options.walkBytes / kLongestFrameBytes)
         return walk();
     auto layout = StudyLayout(file, firstFrame);
+    if (!layout)
+        layout = StudyUntaggedLayout(file, firstFrame);
     if (!layout)
         return {};
     const LameTag& tag = layout->tag;

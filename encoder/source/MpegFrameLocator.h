@@ -11,8 +11,12 @@
 //  - any other stream with a Xing frame is counted from the end: the locator syncs to the
 //    frames a little before frame n and walks to the end of the audio, which the frame
 //    count places exactly (frames in the first half are walked to from the start);
-//  - without a Xing frame, or when anything it reads disagrees with the layout, it does
-//    not answer (Unknown), and the caller walks (FindMpegFrame).
+//  - without a Xing frame (nor Info or VBRI), a stream whose first frames have one bit
+//    rate is taken as constant-rate, as players take it: its audio's length gives its
+//    frame count, which must leave less than a byte over, and frame n is jumped to as
+//    above, where a chain of frames of that rate must start;
+//  - otherwise, or when anything it reads disagrees with the layout, it does not answer
+//    (Unknown), and the caller walks (FindMpegFrame).
 //
 // What it trusts without reading: that the bytes between the first audio frame and the
 // part it reads are the frames the Xing frame counts. Bytes put in or taken out there
@@ -28,8 +32,9 @@
 namespace av {
 
 enum class MpegLocateMethod {
-    None,          // the file's layout gives no way to jump (no Xing frame, no byte
-                   // count, closing tags it does not know): the answer is Unknown
+    None,          // the file's layout gives no way to jump (a variable rate without a
+                   // Xing frame, no byte count, closing tags it does not know): the
+                   // answer is Unknown
     Walk,          // stepped over every header from the first audio frame: the answer is
                    // FindMpegFrame's (an Unknown need not be walked again)
     ConstantRate,  // jumped to the frame's place in a constant-rate stream

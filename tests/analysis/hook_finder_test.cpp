@@ -356,35 +356,89 @@ TEST(SongFeatures, TheSameWhateverPiecesTheSamplesArriveIn)
 TEST(SongFeatures, HoldTheFeaturesOfALongSongNotItsSamples)
 {
     // 25 minutes of a pulsing chord, handed over in pieces as the decoding does: the
-    // samples are let go of once read, and what stays (frames, onsets, a level per
-    // millisecond) is a small share of the samples' bytes, in the features and in the
-    // finder that takes them over (about a quarter of the samples).
+    // samples are let go of once read; past 20 minutes the frames, onsets and millisecond
+    // levels go too, and what stays is the song's outline, a tiny share of its samples'
+    // bytes, in the features and in the finder that takes them over. The finder places
+    // its suggestions on spans made again (as a file's are decoded again).
     constexpr std::size_t kSeconds = 25 * 60;
     constexpr std::size_t kPiece = 4096;
     const std::size_t total = kSeconds * std::size_t(kRate);
-    const std::size_t sampleBytes = total * sizeof(float);
+    auto sample = [](std::size_t i) {
+        const double t = double(i) / kRate;
+        const double pulse = 0.5 + 0.5 * std::cos(2 * M_PI * 2 * t);
+        return float(0.2 * pulse * (std::sin(2 * M_PI * 220 * t) + std::sin(2 * M_PI * 277 * t)));
+    };
     SongFeatures features(kRate);
     std::vector<float> piece(kPiece);
-    std::size_t mostHeld = 0;
+    std::size_t mostHeld = 0, mostRetained = 0;
     for (std::size_t at = 0; at < total; at += kPiece) {
         const std::size_t count = std::min(kPiece, total - at);
-        for (std::size_t i = 0; i < count; ++i) {
-            const double t = double(at + i) / kRate;
-            const double pulse = 0.5 + 0.5 * std::cos(2 * M_PI * 2 * t);
-            piece[i] = float(0.2 * pulse * (std::sin(2 * M_PI * 220 * t) + std::sin(2 * M_PI * 277 * t)));
-        }
+        for (std::size_t i = 0; i < count; ++i)
+            piece[i] = sample(at + i);
         features.Add(piece.data(), count);
         mostHeld = std::max(mostHeld, features.HeldSampleBytes());
+        mostRetained = std::max(mostRetained, features.RetainedBytes());
     }
     features.Finish();
     EXPECT_EQ(features.SampleCount(), total);
-    EXPECT_EQ(features.MillisecondLevels().size(), kSeconds * 1000);
+    EXPECT_FALSE(features.HasDetail());
+    EXPECT_TRUE(features.MillisecondLevels().empty());
     // A piece and a frame's samples, whatever the song's length.
     EXPECT_LE(mostHeld, 4 * (kPiece + HookFrames::kFrame) * sizeof(float));
     EXPECT_EQ(features.HeldSampleBytes(), 0u);
-    EXPECT_LE(features.RetainedBytes(), sampleBytes / 3);
-    const HookFinder finder(std::move(features));
+    // At most the detail of 20 minutes while it runs (about a third of their samples, with
+    // the room its vectors grew into), then an outline of about 90 bytes a half second.
+    const double detailBytes = SongFeatures::kDetailSeconds * kRate * sizeof(float);
+    EXPECT_LE(double(mostRetained), detailBytes / 2);
+    EXPECT_LE(features.RetainedBytes(), std::size_t(kSeconds * 2 * 100));
+    int spans = 0;
+    const HookFinder finder(std::move(features), nullptr, [&](double from, double to, int rate) {
+        ++spans;
+        EXPECT_EQ(rate, kRate);
+        EXPECT_LE(to - from, 120);
+        std::vector<float> span;
+        for (auto i = std::size_t(std::llround(from * kRate)); i < std::size_t(to * kRate) && i < total; ++i)
+            span.push_back(sample(i));
+        return span;
+    });
     EXPECT_EQ(finder.Duration(), double(kSeconds));
-    EXPECT_LE(finder.RetainedBytes(), sampleBytes / 3);
-    EXPECT_FALSE(finder.Suggestions(30).empty());
+    EXPECT_LE(finder.RetainedBytes(), 2 * std::size_t(kSeconds * 2 * 100));
+    const auto suggestions = finder.Suggestions(30);
+    ASSERT_FALSE(suggestions.empty());
+    EXPECT_GT(spans, 0);
+    EXPECT_NEAR(suggestions.front().end - suggestions.front().begin, 30, 1);
 }
+
+namespace {
+
+// Songs from 120 to 160 BPM, soft and bright, with and without drums. A soft song without
+// drums, whose notes fall mostly with its chords, has its beat found at half its tempo:
+// its bars are then two of the music's, and the chorus must still begin on its own one.
+std::vector<SongPlan> TempoSongs()
+{
+    std::vector<SongPlan> plans;
+    for (double bpm : {120.0, 128.0, 140.0, 148.0, 150.0, 156.0, 160.0})
+        for (int timbre : {0, 2})
+            for (bool drums : {true, false})
+                plans.push_back({"bpm" + std::to_string(int(bpm)) + "_timbre" + std::to_string(timbre) +
+                                     (drums ? "_drums" : "_no_drums"),
+                                 bpm, timbre * 3 % 12, timbre, drums, songs::PopStructure(), 0, 0, 0, 0, {}, false});
+    return plans;
+}
+
+class ChorusDownbeat : public ::testing::TestWithParam<SongPlan> {};
+
+}  // namespace
+
+TEST_P(ChorusDownbeat, FirstSuggestionBeginsOnTheChorusOwnDownbeat)
+{
+    const songs::Song song = songs::Synthesise(GetParam(), kRate);
+    const auto suggestions = HookFinder(song.samples, kRate).Suggestions(30);
+    ASSERT_FALSE(suggestions.empty());
+    EXPECT_EQ(suggestions.front().reason, HookFinder::Reason::Chorus);
+    EXPECT_LE(DistanceToNearest(suggestions.front().begin, song.StartsOf(Section::Chorus)), 0.03)
+        << "begins at " << suggestions.front().begin << ", a bar lasts " << song.bar << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, ChorusDownbeat, ::testing::ValuesIn(TempoSongs()),
+                         [](const auto& info) { return info.param.name; });

@@ -44,12 +44,12 @@ struct Delivered {
 
 // Handles the main thread's events until the condition holds; false after a minute,
 // which only a hang takes.
-bool RunEventsUntil(const std::function<bool()>& condition)
+bool RunEventsUntil(const std::function<bool()>& condition, qint64 mostMs = 60000)
 {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > 60000)
+        if (timer.elapsed() > mostMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
@@ -122,10 +122,10 @@ TEST(SongAnalysis, WithoutColumnsOnlyTheHookIsFound)
     EXPECT_EQ(delivered.levelsEnded, 0);
 }
 
-TEST(SongAnalysis, ALongFileLeavesOnlyTheFeaturesOfItsAnalysedMinutes)
+TEST(SongAnalysis, ALongFileIsAnalysedWholeAndLeavesOnlyItsOutline)
 {
-    // Half an hour: the first 20 minutes are analysed, and what the finder holds of them
-    // afterwards is their features, a small share of their samples at the analysis's rate.
+    // Half an hour: the whole of it is analysed, and what the finder holds afterwards is
+    // the song's outline, a tiny share of its samples at the analysis's rate.
     fixtures::ScratchDir dir;
     const std::string path = dir.file("half_an_hour.flac");
     ASSERT_TRUE(fixtures::MakeTone(path, 1800, 22050, 1));
@@ -134,9 +134,30 @@ TEST(SongAnalysis, ALongFileLeavesOnlyTheFeaturesOfItsAnalysedMinutes)
     ASSERT_TRUE(RunEventsUntil([&] { return delivered.hookEnded > 0; }));
     ASSERT_EQ(delivered.hookOutcome, SongAnalysis::Outcome::Complete);
     ASSERT_NE(analysis.Finder(), nullptr);
-    EXPECT_EQ(analysis.Finder()->Duration(), SongPass::kMonoSeconds);
-    const std::size_t sampleBytes = std::size_t(SongPass::kMonoSeconds * HookFinder::kSampleRate) * sizeof(float);
-    EXPECT_LE(analysis.Finder()->RetainedBytes(), sampleBytes / 3);
+    EXPECT_NEAR(analysis.Finder()->Duration(), 1800, 0.1);
+    const std::size_t sampleBytes = std::size_t(1800 * HookFinder::kSampleRate) * sizeof(float);
+    EXPECT_LE(analysis.Finder()->RetainedBytes(), sampleBytes / 100);
+    EXPECT_FALSE(analysis.SuggestionsFor(30).empty());
+}
+
+TEST(SongAnalysis, TheLoudEndOfAnHourOfQuietNoiseIsSuggested)
+{
+    // 55 minutes of quiet noise, then 5 loud ones (a low bit rate mono MP3): the ringtone
+    // lies in the loud minutes, the whole file's loudest part, however late they come.
+    fixtures::ScratchDir dir;
+    const std::string path = dir.file("quiet_then_loud.mp3");
+    ASSERT_TRUE(fixtures::Ffmpeg({"-f", "lavfi", "-i", "anoisesrc=d=3300:c=pink:a=0.01:r=11025", "-f", "lavfi", "-i",
+                                  "anoisesrc=d=300:c=pink:a=0.5:r=11025", "-filter_complex",
+                                  "[0][1]concat=n=2:v=0:a=1", "-ac", "1", "-c:a", "libmp3lame", "-b:a", "16k", path}));
+    SongAnalysis analysis(path, kColumnsPerSecond, 30);
+    Delivered delivered(analysis);
+    ASSERT_TRUE(RunEventsUntil([&] { return delivered.BothEnded(); }, 300000));
+    ASSERT_EQ(delivered.hookOutcome, SongAnalysis::Outcome::Complete);
+    const SongAnalysis::Suggestions& found = analysis.SuggestionsFor(30);
+    ASSERT_FALSE(found.empty());
+    EXPECT_GE(found.front().begin, 55 * 60) << found.front().begin;
+    EXPECT_LE(found.front().end, 60 * 60 + 0.1) << found.front().end;
+    EXPECT_NEAR(found.front().end - found.front().begin, 30, 0.01);
 }
 
 TEST(SongAnalysis, FailureIsReportedWithoutLevelsOrAFinder)

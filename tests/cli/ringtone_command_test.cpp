@@ -355,8 +355,8 @@ TEST_F(RingtoneCommandTest, HelpAndVersionNeedNoSong)
                                "--recursive", "--replace", "--skip-existing", "--dry-run", "--porcelain", "--quiet",
                                "--jobs", "--version"})
         EXPECT_NE(help.standardOutput.find(option), std::string::npos) << option;
-    // What the analysis leaves out is said.
-    EXPECT_NE(help.standardOutput.find("Only the first\n20 minutes of a song are analysed."), std::string::npos)
+    // How much of a song is analysed is said.
+    EXPECT_NE(help.standardOutput.find("The whole\nsong is analysed, however long."), std::string::npos)
         << help.standardOutput;
     const ToolResult version = RunRingtones(dir.path(), {"-V"});
     EXPECT_EQ(version.exitCode, 0);

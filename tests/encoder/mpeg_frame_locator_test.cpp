@@ -1,6 +1,7 @@
 // The frame locator against the walk over every header and against the frames that
 // FFmpeg's demuxer reads from the start (the decoder's view), on files made by ffmpeg and
-// by lame: constant and variable bit rate, with and without a Xing frame, MPEG 1, 2 and
+// by lame: constant and variable bit rate, with and without a Xing frame (constant-rate
+// streams without one are jumped in as well), MPEG 1, 2 and
 // 2.5, ID3v2, ID3v1, APEv2 and Lyrics3 tags, and junk put into or written over the stream.
 // It must give the walk's answer, or none; never a frame the decoder does not see there.
 // On long files it must read a few kilobytes (constant rate) or about the part after the
@@ -96,7 +97,7 @@ std::string Lyrics3v2Tag()
 enum class Expect {
     ConstantRate,  // every frame found by a jump to its place (after frame 0)
     FromTheEnd,    // every frame in the second half found by counting from the end
-    NoTag,         // no Xing frame: no answer, the caller walks
+    NoTag,         // no Xing frame and a variable rate: no answer, the caller walks
     Damaged        // junk: answers only where they are the truth
 };
 
@@ -208,8 +209,8 @@ void MpegFrameLocatorTest::SetUpTestSuite()
     derive("vbr_lame", "vbr_toc_at_the_middle", withToc(128));
 
     std::map<std::string, std::int64_t> overwritten;
-    for (const char* base : {"cbr_ffmpeg", "vbr_ffmpeg"}) {
-        const std::string kind = std::string(base).substr(0, 3);
+    for (const char* base : {"cbr_ffmpeg", "vbr_ffmpeg", "cbr_no_tag"}) {
+        const std::string kind = std::string(base) == "cbr_no_tag" ? "cbr_no_tag" : std::string(base).substr(0, 3);
         const std::vector<std::int64_t> frames = PacketPositions(file(std::string(base) + ".mp3"));
         if (frames.size() < 100) {
             failure_ = std::string("too few frames in ") + base;
@@ -344,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, MpegFrameLocatorTest,
     ::testing::Values(LocatorCase{"cbr_ffmpeg", Expect::ConstantRate}, LocatorCase{"cbr_lame", Expect::ConstantRate},
                       LocatorCase{"cbr_48000", Expect::ConstantRate}, LocatorCase{"cbr_32000_mono", Expect::ConstantRate},
-                      LocatorCase{"cbr_no_tag", Expect::NoTag}, LocatorCase{"vbr_ffmpeg", Expect::FromTheEnd},
+                      LocatorCase{"cbr_no_tag", Expect::ConstantRate}, LocatorCase{"vbr_ffmpeg", Expect::FromTheEnd},
                       LocatorCase{"vbr_lame", Expect::FromTheEnd}, LocatorCase{"vbr_no_tag", Expect::NoTag},
                       LocatorCase{"mpeg2_vbr_22050", Expect::FromTheEnd},
                       LocatorCase{"mpeg2_cbr_lame_22050", Expect::ConstantRate},
@@ -369,13 +370,19 @@ INSTANTIATE_TEST_SUITE_P(
                       LocatorCase{"vbr_frame_twice", Expect::Damaged},
                       LocatorCase{"vbr_overwritten_near_start", Expect::Damaged},
                       LocatorCase{"vbr_overwritten_near_end", Expect::Damaged},
-                      LocatorCase{"vbr_truncated", Expect::Damaged}),
+                      LocatorCase{"vbr_truncated", Expect::Damaged},
+                      LocatorCase{"cbr_no_tag_inserted_near_start", Expect::Damaged},
+                      LocatorCase{"cbr_no_tag_inserted_near_end", Expect::Damaged},
+                      LocatorCase{"cbr_no_tag_frame_twice", Expect::Damaged},
+                      LocatorCase{"cbr_no_tag_overwritten_near_start", Expect::Damaged},
+                      LocatorCase{"cbr_no_tag_overwritten_near_end", Expect::Damaged},
+                      LocatorCase{"cbr_no_tag_truncated", Expect::Damaged}),
     [](const ::testing::TestParamInfo<LocatorCase>& info) { return std::string(info.param.name); });
 
 // --- what locating a frame in a long file reads ----------------------------------
 
-// A 60-minute constant-rate file (MPEG 2, 22050 Hz, to keep its making short) and a
-// 20-minute variable-rate one (one minute of noise, copied twenty times by ffmpeg, which
+// A 60-minute constant-rate file (MPEG 2, 22050 Hz, to keep its making short), the same
+// stream without its Info frame, and a 20-minute variable-rate one (one minute of noise, copied twenty times by ffmpeg, which
 // writes the Xing frame of the whole), made once.
 class LongFileTest : public ::testing::Test {
 protected:
@@ -384,6 +391,8 @@ protected:
         dir_ = new fixtures::ScratchDir;
         ok_ = fixtures::Ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=3600", "-ac", "1",
                                 "-c:a", "libmp3lame", "-b:a", "64k", "-compression_level", "9", dir_->file("hour.mp3")}) &&
+              fixtures::Ffmpeg({"-i", dir_->file("hour.mp3"), "-c", "copy", "-write_xing", "0",
+                                dir_->file("hour_no_info.mp3")}) &&
               MakeNoise(dir_->file("minute.mp3"), 60, 44100, 2, {"-c:a", "libmp3lame", "-q:a", "4"}) &&
               fixtures::Ffmpeg({"-stream_loop", "19", "-i", dir_->file("minute.mp3"), "-c", "copy",
                                 dir_->file("twenty_minutes.mp3")});
@@ -452,6 +461,31 @@ TEST_F(LongFileTest, ConstantRateFramesCostAFewKilobytes)
     EXPECT_EQ(early.report.method, MpegLocateMethod::Walk);
     EXPECT_EQ(early.search.position, early.walked.position);
     EXPECT_LE(early.report.bytesRead, 512 * 1024);
+}
+
+// Without its Info frame, the stream's first frames and its length show the constant
+// rate: late frames are jumped to as well, reading a few kilobytes.
+TEST_F(LongFileTest, ConstantRateFramesWithoutAnInfoFrameCostAFewKilobytes)
+{
+    ASSERT_TRUE(ok_);
+    const std::string path = dir_->file("hour_no_info.mp3");
+    const std::int64_t first = FirstFrame(path);
+    ASSERT_FALSE(av::ReadLameTag(path, first));
+    const std::int64_t frames = std::int64_t(PacketPositions(path).size());
+    const std::int64_t late = std::int64_t(55) * 60 * 22050 / 576;  // 00:55:00
+    for (std::int64_t k : {frames / 2, late, frames - 1}) {
+        SCOPED_TRACE("frame " + std::to_string(k));
+        const Located l = Locate(path, first, k);
+        ASSERT_EQ(l.walked.result, MpegFrameSearch::Found);
+        EXPECT_EQ(l.search.result, MpegFrameSearch::Found);
+        EXPECT_EQ(l.search.position, l.walked.position);
+        EXPECT_EQ(l.report.method, MpegLocateMethod::ConstantRate);
+        EXPECT_LE(l.report.bytesRead, 16 * 1024);
+    }
+    const Located past = Locate(path, first, frames);
+    EXPECT_EQ(past.walked.result, MpegFrameSearch::PastTheEnd);
+    EXPECT_EQ(past.search.result, MpegFrameSearch::PastTheEnd);
+    EXPECT_LE(past.report.bytesRead, 16 * 1024);
 }
 
 TEST_F(LongFileTest, VariableRateFramesCostAboutTheRestOfTheFile)
