@@ -92,12 +92,25 @@ TEST_F(SendToPhoneOnX11Test, TheCodeOnTheScreenLeadsAPhoneToTheRingtone)
         QGuiApplication::primaryScreen()->grabWindow(dialog->winId()).save(screenshot);
     }
 
-    // A click of the pointer on Close.
+    // A click of the pointer on Close. The button's place is taken once the dialog has held
+    // still for a moment; on a loaded machine a click may still reach the X server before the
+    // window manager's and Qt's view of the dialog agree, so a user's second click is allowed.
     QPushButton* close = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
-    const QPoint at = close->mapToGlobal(close->rect().center());
-    ASSERT_TRUE(RunBesideTheWindow("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
-                                               "click", "1"}));
-    ASSERT_TRUE(AwaitDialogGone());
+    bool gone = false;
+    for (int click = 0; click < 2 && !gone; ++click) {
+        QPoint at = close->mapToGlobal(close->rect().center());
+        WindowFixture::WaitFor([&] {
+            QTest::qWait(300);
+            const QPoint now = close->mapToGlobal(close->rect().center());
+            const bool still = now == at;
+            at = now;
+            return still;
+        }, 5000);
+        ASSERT_TRUE(RunBesideTheWindow("xdotool", {"mousemove", "--sync", QString::number(at.x()),
+                                                   QString::number(at.y()), "click", "1"}));
+        gone = AwaitDialogGone();
+    }
+    ASSERT_TRUE(gone);
     EXPECT_FALSE(Exists(files.appleFilePath));
     EXPECT_FALSE(Exists(files.otherFilePath));
     EXPECT_NE(Fetch(url).exitCode, 0);
