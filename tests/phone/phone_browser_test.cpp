@@ -69,6 +69,11 @@ struct Phone {
     const char* sentLine;
 };
 
+void PrintTo(const Phone& phone, std::ostream* out)
+{
+    *out << phone.name;
+}
+
 const Phone kAndroid{
     "android",
     "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0.0.0 Mobile "
