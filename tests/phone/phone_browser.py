@@ -6,8 +6,8 @@ it reads commands on descriptor 3 and writes answers and events on descriptor 4,
 JSON text ended by a NUL byte), so nothing but the page's own address is opened on the
 network. The page is shown as the phone shows it: its user agent and Accept-Language, a
 screen of 390 x 844 CSS pixels at the phone's device scale, touch. Prints one JSON object:
-the page's lang attribute, its text, the links it offers for download and the names of the
-files downloaded into the download folder.
+the page's lang attribute, its text, the links it offers for download, its width and the
+names of the files downloaded into the download folder.
 
     phone_browser.py URL USER_AGENT ACCEPT_LANGUAGE PLATFORM DOWNLOAD_FOLDER [SCREENSHOT.png]
 """
@@ -145,8 +145,8 @@ def visit(url, user_agent, accept_language, platform, downloads, screenshot):
             "lang": evaluate("document.documentElement.lang"),
             "text": evaluate("document.body.innerText"),
             "downloadLinks": evaluate("[...document.querySelectorAll('a[download]')].map(a => a.getAttribute('href'))"),
-            "widestElement": evaluate("Math.max(...[...document.querySelectorAll('body *')]"
-                                      ".map(e => e.getBoundingClientRect().right))"),
+            # Wider than the screen where anything, text included, reaches past its right edge.
+            "pageWidth": evaluate("document.documentElement.scrollWidth"),
             "screenWidth": SCREEN_WIDTH,
         }
         if screenshot:

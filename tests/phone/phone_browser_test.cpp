@@ -54,6 +54,11 @@ std::string CodecName(const std::string& path)
     return run.standardOutput.substr(0, run.standardOutput.find('\n'));
 }
 
+// A long name without a space, which the page must still fit into a phone's width, and a
+// letter outside ASCII in the links.
+const char kSong[] = "Sommernachtstraum_Ouvertüre_Live_2024.wav";
+const std::string kTitle = "Sommernachtstraum_Ouvertüre_Live_2024 (ringtone)";
+
 struct Phone {
     const char* name;  // also the screenshot's name
     const char* userAgent;
@@ -86,7 +91,7 @@ const Phone kAndroid{
      "Die Menünamen unterscheiden sich je nach Hersteller und Android-Version."},
     "Tap Download. The file goes to the Download folder.",
     "GarageBand",
-    "song (ringtone).ogg",
+    "Sommernachtstraum_Ouvertüre_Live_2024 (ringtone).ogg",
     "vorbis",
     2048,
     "Sent to an Android phone (192.168.77.1)",
@@ -104,7 +109,7 @@ const Phone kIPhone{
      "Téléchargements."},
     "Tap Download and confirm if Safari asks. The file goes to the Files app, in Downloads.",
     "Android",
-    "song (ringtone).m4r",
+    "Sommernachtstraum_Ouvertüre_Live_2024 (ringtone).m4r",
     "aac",
     1024,
     "Sent to an iPhone (192.168.77.1)",
@@ -119,7 +124,7 @@ protected:
         if (!OnPath("chromium"))
             GTEST_SKIP() << "no chromium on PATH (Debian's package chromium)";
         ASSERT_EQ(chmod(runtime_.path().c_str(), 0700), 0);
-        ASSERT_TRUE(fixtures::MakeTone(songs_.file("song.wav"), 8, 44100, 2));
+        ASSERT_TRUE(fixtures::MakeTone(songs_.file(kSong), 8, 44100, 2));
     }
 
     fixtures::ScratchDir runtime_;
@@ -130,7 +135,7 @@ protected:
 TEST_P(PhoneBrowserTest, ThePhoneReadsItsStepsInItsLanguageAndDownloadsTheSelection)
 {
     const Phone& phone = GetParam();
-    SendRun run(runtime_.path(), songs_.path(), {"--from", "1.5", "--to", "4.75", "song.wav"});
+    SendRun run(runtime_.path(), songs_.path(), {"--from", "1.5", "--to", "4.75", kSong});
     const std::string url = run.LineStartingWith("http://", std::chrono::seconds(120));
     ASSERT_FALSE(url.empty()) << run.Errors();
 
@@ -144,14 +149,14 @@ TEST_P(PhoneBrowserTest, ThePhoneReadsItsStepsInItsLanguageAndDownloadsTheSelect
 
     EXPECT_EQ(page["lang"].toString().toStdString(), phone.htmlLanguage);
     const std::string text = page["text"].toString().toStdString();
-    EXPECT_EQ(text.rfind("song (ringtone)\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind(kTitle + "\n", 0), 0u) << text;
     for (const std::string& translated : phone.texts)
         EXPECT_NE(text.find(translated), std::string::npos) << translated << "\n---\n" << text;
     EXPECT_EQ(text.find(phone.englishStep), std::string::npos) << text;
     EXPECT_EQ(text.find(phone.otherPhonesStep), std::string::npos) << text;
     EXPECT_NE(text.find(phone.fileName), std::string::npos) << text;
     // Nothing reaches past the phone's screen, which would make it scroll sideways.
-    EXPECT_LE(page["widestElement"].toDouble(), page["screenWidth"].toDouble());
+    EXPECT_LE(page["pageWidth"].toDouble(), page["screenWidth"].toDouble());
 
     // The tap downloaded that phone's file, and the run knew whom it served and ended.
     EXPECT_EQ(page["downloadState"].toString(), "completed");
