@@ -37,6 +37,7 @@ test_packages=(
   qt6-xdgdesktopportal-platformtheme dbus     # Qt's desktop portal theme and dbus-daemon: the Open dialog through a fake portal
   iproute2 curl                               # the phone server's tests: a veth pair in a private network namespace, requests to it
   zbar-tools                                  # zbarimg: reading the QR codes back in the tests
+  chromium                                    # headless Chromium: the phone's page opened, read and downloaded from as a phone's browser does
 )
 
 bench_packages=(
