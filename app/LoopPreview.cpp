@@ -45,11 +45,6 @@ LoopPreview::~LoopPreview()
     Release();
 }
 
-void LoopPreview::RemoveAbandonedPreviews(const QString& workDir)
-{
-    RemoveAbandonedRunFolders(PathToStdString(workDir));
-}
-
 void LoopPreview::Start(const LoopRequest& request)
 {
     Release();

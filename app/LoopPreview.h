@@ -8,7 +8,7 @@
 // failed where it did. Stop (or the object's end) ends the tool or the playback and
 // removes the preview file. The preview files lie in a folder of this run's own in the
 // work folder (platform/RunFolder.h), which goes with the object; what a killed run left
-// there is removed by the next start (RemoveAbandonedPreviews).
+// there is removed by the next start (MakeWorkFolder).
 //
 // An edited selection is followed while the loop plays (Follow): the new selection is
 // rendered into a preview file of its own in the background while the old one goes on,
@@ -48,10 +48,6 @@ class LoopPreview : public QObject {
 public:
     explicit LoopPreview(QObject* parent = nullptr);
     ~LoopPreview() override;
-
-    // Removes the previews in workDir (a trusted work folder) that runs which have ended
-    // left behind; those of running instances stay.
-    static void RemoveAbandonedPreviews(const QString& workDir);
 
     // Stops any loop, then renders and loops the request's selection (begin before end).
     void Start(const LoopRequest& request);

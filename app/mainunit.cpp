@@ -224,10 +224,8 @@ void TMainForm::FormCreate(QObject*)
     LoadAppInfo();
     IsConverting = false;
     MediaPlayer1->SetTimeFormat(TMPTimeFormats::Milliseconds);
+    // Also removes what runs killed earlier left in the work folder.
     ExtractTools();
-    // The previews that runs killed earlier left behind go; those of running windows stay.
-    if (WorkDirTrusted)
-        LoopPreview::RemoveAbandonedPreviews(WorkDir);
 }
 
 void TMainForm::ExtractTools()

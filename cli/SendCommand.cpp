@@ -1,7 +1,5 @@
 #include "cli/SendCommand.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <csignal>
 #include <condition_variable>
@@ -18,6 +16,7 @@
 #include "cli/TargetPlan.h"
 #include "phone/PhoneSending.h"
 #include "phone/QrCode.h"
+#include "platform/RunFolder.h"
 #include "ringtone/MakingStop.h"
 #include "ringtone/RingtoneMaker.h"
 #include "ringtone/WorkFolder.h"
@@ -58,20 +57,14 @@ std::string MinutesText(std::chrono::steady_clock::duration time)
     return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
 }
 
-// The ringtone's two files in the work folder, each a name of this process.
+// The ringtone's two files, in a run folder of this process.
 struct SendingPaths {
     std::string apple;
     std::string other;
 
-    explicit SendingPaths(const std::string& workFolder)
-        : apple(workFolder + ".tallowick-send-" + std::to_string(getpid()) + ".m4r"),
-          other(workFolder + ".tallowick-send-" + std::to_string(getpid()) + ".ogg")
+    explicit SendingPaths(const RunFolder& folder)
+        : apple(folder.path() + "ringtone.m4r"), other(folder.path() + "ringtone.ogg")
     {
-    }
-    void Remove() const
-    {
-        unlink(apple.c_str());
-        unlink(other.c_str());
     }
 };
 
@@ -151,13 +144,22 @@ int RunSendCommand(const RingtoneSettings& settings)
              " is not private (a folder of yours that no one else can write to), so the ringtone is not made there");
         return 1;
     }
-    const SendingPaths paths(work.path);
+    // The files go into a folder of this run's own, which goes with it; what a run killed
+    // by SIGKILL leaves there, the next start removes (MakeWorkFolder).
+    const RunFolder folder(work.path);
+    if (!folder.valid()) {
+        Tell("tallowick: no folder for the ringtone's files can be made in the work folder " + EscapedForLine(work.path));
+        return 1;
+    }
+    const SendingPaths paths(folder);
     MakingStop making;
     phone::PhoneSending sending;
+    // Made after the folder, so that it ends first: the signal's thread is done with the
+    // folder before the folder goes.
     const EndingSignals endingSignals([&](int signal) {
         const bool ended = making.StopAll(kToolsEndWithin);
         sending.Stop();
-        paths.Remove();
+        folder.RemoveNow();
         Tell(std::string("tallowick: ended by SIG") + sigabbrev_np(signal) +
              (ended ? "; the ringtone is no longer served and its files are removed."
                     : "; an encoder tool did not end in time."));
@@ -165,10 +167,8 @@ int RunSendCommand(const RingtoneSettings& settings)
 
     const std::string title = TargetFor(song, "", "m4r").title;
     const std::optional<RingtoneCut> cut = MakeBoth(settings, work, paths, title, making);
-    if (!cut) {
-        paths.Remove();
+    if (!cut)
         return 1;
-    }
     const std::string why = cut->why.empty() ? "" : ", " + EscapedForLine(cut->why);
     Line(stdout, EscapedForLine(song) + ": " + ClockText(cut->begin) + " - " + ClockText(cut->end) + why);
 

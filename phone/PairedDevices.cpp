@@ -31,11 +31,6 @@ const QString kGSConnectDevice = "org.gnome.Shell.Extensions.GSConnect.Device";
 const QString kObjectManager = "org.freedesktop.DBus.ObjectManager";
 const QString kActions = "org.gtk.Actions";
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("PairedDevices", text);
-}
-
 QString ServiceName(PairedDevice::Service service)
 {
     return service == PairedDevice::Service::KdeConnect ? QStringLiteral("KDE Connect") : QStringLiteral("GSConnect");
@@ -79,17 +74,20 @@ QString ShareError(const PairedDevice& device, const QDBusMessage& reply)
     const QString service = ServiceName(device.service);
     switch (QDBusError(reply).type()) {
     case QDBusError::ServiceUnknown:
-        return Tr("%1 is no longer running.").arg(service);
+        return QCoreApplication::translate("PairedDevices", "%1 is no longer running.").arg(service);
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:
-        return Tr("%1 did not answer. Try again.").arg(service);
+        return QCoreApplication::translate("PairedDevices", "%1 did not answer. Try again.").arg(service);
     case QDBusError::UnknownObject:
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
-        return Tr("%1 cannot send files to %2: its Share plugin is turned off.").arg(service, device.name);
+        return QCoreApplication::translate("PairedDevices",
+                                           "%1 cannot send files to %2: its Share plugin is turned off.")
+            .arg(service, device.name);
     default:
-        return Tr("%1 could not send the file to %2: %3").arg(service, device.name, reply.errorMessage());
+        return QCoreApplication::translate("PairedDevices", "%1 could not send the file to %2: %3")
+            .arg(service, device.name, reply.errorMessage());
     }
 }
 
@@ -175,7 +173,8 @@ ShareResult PairedDevices::Share(const PairedDevice& device, const std::string& 
 {
     struct stat file {};
     if (localPath.empty() || localPath.front() != '/' || stat(localPath.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
-        return {false, Tr("The ringtone file %1 cannot be found.").arg(QString::fromStdString(localPath))};
+        return {false, QCoreApplication::translate("PairedDevices", "The ringtone file %1 cannot be found.")
+                           .arg(QString::fromStdString(localPath))};
     // Both services take a file for a phone that has gone without a word: ask first.
     const bool reachable =
         device.service == PairedDevice::Service::KdeConnect
@@ -183,8 +182,9 @@ ShareResult PairedDevices::Share(const PairedDevice& device, const std::string& 
             : Property(kGSConnect, device.id, kGSConnectDevice, "Connected").toBool();
     if (!reachable)
         // The phone's side of both is the KDE Connect app.
-        return {false, Tr("%1 cannot be reached now. Open KDE Connect on the phone, check that it is on the same "
-                          "network as this computer, and try again.")
+        return {false, QCoreApplication::translate("PairedDevices",
+                                                   "%1 cannot be reached now. Open KDE Connect on the phone, check "
+                                                   "that it is on the same network as this computer, and try again.")
                            .arg(device.name)};
     const QString url = FileUrl(localPath);
     return device.service == PairedDevice::Service::KdeConnect ? ShareThroughKdeConnect(device, url)

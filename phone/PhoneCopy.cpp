@@ -23,14 +23,9 @@ constexpr GFileCopyFlags kCopyFlags = G_FILE_COPY_TARGET_DEFAULT_PERMS;
 // The longest file name the phones' file systems take, in bytes.
 constexpr size_t kLongestFileName = 255;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("PhoneCopy", text);
-}
-
 QString Quoted(const std::string& name)
 {
-    return Tr("\u201c%1\u201d").arg(QString::fromUtf8(name.c_str()));
+    return QCoreApplication::translate("PhoneCopy", "\u201c%1\u201d").arg(QString::fromUtf8(name.c_str()));
 }
 
 QString SizeText(goffset bytes)
@@ -105,20 +100,23 @@ public:
     CopyResult Run(const std::string& sourcePath)
     {
         if (!IsPlainFileName(fileName_))
-            return Failure(Tr("%1 cannot be the name of a file on the phone.").arg(Quoted(fileName_)));
+            return Failure(QCoreApplication::translate("PhoneCopy", "%1 cannot be the name of a file on the phone.")
+                               .arg(Quoted(fileName_)));
         if (phone_.storageUri.empty())
-            return Failure(Tr("%1 shows no storage. Unlock the phone and choose File transfer in its USB settings, "
-                              "then try again.")
+            return Failure(QCoreApplication::translate("PhoneCopy",
+                                                       "%1 shows no storage. Unlock the phone and choose File "
+                                                       "transfer in its USB settings, then try again.")
                                .arg(QString::fromStdString(phone_.name)));
         storage_.reset(g_file_new_for_uri(phone_.storageUri.c_str()));
         if (PhoneIsGone())
-            return Failure(Tr("The phone was disconnected."));
+            return Failure(QCoreApplication::translate("PhoneCopy", "The phone was disconnected."));
 
         source_.reset(g_file_new_for_path(sourcePath.c_str()));
         gio::Ref<GFileInfo> sourceInfo(g_file_query_info(source_.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE,
                                                          G_FILE_QUERY_INFO_NONE, cancellable_, error_.out()));
         if (!sourceInfo)
-            return Failure(Tr("The ringtone could not be read: %1").arg(QString::fromStdString(error_.Message())));
+            return Failure(QCoreApplication::translate("PhoneCopy", "The ringtone could not be read: %1")
+                               .arg(QString::fromStdString(error_.Message())));
         sourceSize_ = g_file_info_get_size(sourceInfo.get());
 
         if (!OpenFolder())
@@ -126,7 +124,8 @@ public:
         target_.reset(g_file_get_child(folder_.get(), fileName_.c_str()));
         const GFileType existing = TargetType();
         if (existing == G_FILE_TYPE_DIRECTORY)
-            return Failure(Tr("%1 is a folder on the phone.").arg(Quoted(fileName_)));
+            return Failure(QCoreApplication::translate("PhoneCopy", "%1 is a folder on the phone.")
+                               .arg(Quoted(fileName_)));
         if (existing != G_FILE_TYPE_UNKNOWN && !replace_)
             return InTheWay();
         if (error_)
@@ -276,7 +275,8 @@ private:
     {
         CleanUp();
         return {CopyOutcome::Exists,
-                Tr("%1 is already in the phone's %2 folder.").arg(Quoted(fileName_), PhoneFolderName(type_)),
+                QCoreApplication::translate("PhoneCopy", "%1 is already in the phone's %2 folder.")
+                    .arg(Quoted(fileName_), PhoneFolderName(type_)),
                 gio::TakeString(g_file_get_uri(target_.get()))};
     }
 
@@ -292,16 +292,19 @@ private:
         CleanUp();
         QString message;
         if (g_cancellable_is_cancelled(cancellable_) || error_.Is(G_IO_ERROR_CANCELLED))
-            message = Tr("The copy was cancelled. Nothing was left on the phone.");
+            message =
+                QCoreApplication::translate("PhoneCopy", "The copy was cancelled. Nothing was left on the phone.");
         else if (PhoneIsGone())
-            message = Tr("The phone was disconnected.");
+            message = QCoreApplication::translate("PhoneCopy", "The phone was disconnected.");
         else if (error_.Is(G_IO_ERROR_NO_SPACE))
             message = FullMessage();
         else if (error_.Is(G_IO_ERROR_PERMISSION_DENIED) || error_.Is(G_IO_ERROR_READ_ONLY))
-            message = Tr("The phone does not allow writing into its %1 folder: %2")
+            message = QCoreApplication::translate("PhoneCopy", "The phone does not allow writing into its %1 folder: %2")
                           .arg(PhoneFolderName(type_), QString::fromStdString(error_.Message()));
         else
-            message = Tr("The ringtone could not be copied to the phone: %1").arg(QString::fromStdString(error_.Message()));
+            message =
+                QCoreApplication::translate("PhoneCopy", "The ringtone could not be copied to the phone: %1")
+                          .arg(QString::fromStdString(error_.Message()));
         return {CopyOutcome::Failed, message, {}};
     }
 
@@ -312,10 +315,12 @@ private:
                                                               nullptr, ignored.out()));
         if (info && g_file_info_has_attribute(info.get(), G_FILE_ATTRIBUTE_FILESYSTEM_FREE)) {
             const auto free = goffset(g_file_info_get_attribute_uint64(info.get(), G_FILE_ATTRIBUTE_FILESYSTEM_FREE));
-            return Tr("The phone is full: %1 needs %2 and only %3 is free. Make room on the phone and try again.")
+            return QCoreApplication::translate("PhoneCopy", "The phone is full: %1 needs %2 and only %3 is free. "
+                                                         "Make room on the phone and try again.")
                 .arg(Quoted(fileName_), SizeText(sourceSize_), SizeText(free));
         }
-        return Tr("The phone is full: %1 needs %2. Make room on the phone and try again.")
+        return QCoreApplication::translate("PhoneCopy", 
+                                           "The phone is full: %1 needs %2. Make room on the phone and try again.")
             .arg(Quoted(fileName_), SizeText(sourceSize_));
     }
 

@@ -77,6 +77,11 @@ RunFolder::RunFolder(const std::string& parent)
 
 RunFolder::~RunFolder()
 {
+    RemoveNow();
+}
+
+void RunFolder::RemoveNow() const
+{
     if (lock_)
         RemoveLocked(lock_.get(), path_.substr(0, path_.size() - 1));
 }

@@ -1,11 +1,12 @@
 #pragma once
 // A folder of this run of the program inside the work folder, for files that live only as
-// long as the run (the loop's preview): named "run-XXXXXX", private (mode 0700), and held
-// with a lock (flock) while the object lives. The object removes the folder with what is
-// in it when it goes. A run that is killed cannot; a later start removes what it left
-// (RemoveAbandonedRunFolders). A folder is removed only by whoever holds its lock, and a
-// run keeps a folder only once it holds the lock of the very folder its name leads to, so
-// the folder of a run that is still going is never touched.
+// long as the run (the loop's preview, the files offered to a phone): named "run-XXXXXX",
+// private (mode 0700), and held with a lock (flock) while the object lives. The object
+// removes the folder with what is in it when it goes. A run that is killed cannot; a
+// later start removes what it left (RemoveAbandonedRunFolders). A folder is removed only
+// by whoever holds its lock, and a run keeps a folder only once it holds the lock of the
+// very folder its name leads to, so the folder of a run that is still going is never
+// touched.
 #include <string>
 
 #include "base/UniqueFd.h"
@@ -21,6 +22,9 @@ public:
     bool valid() const { return lock_.valid(); }
     // The folder's path, ending in "/"; empty when it could not be made.
     const std::string& path() const { return path_; }
+    // Removes the folder with its files at once, for a run that a signal ends without
+    // unwinding; the lock is held until the process ends.
+    void RemoveNow() const;
 
 private:
     std::string path_;

@@ -3,6 +3,7 @@
 #include "export/CommandLine.h"
 #include "platform/PrivateFolder.h"
 #include "platform/Resources.h"
+#include "platform/RunFolder.h"
 #include "platform/TempDirectory.h"
 
 namespace {
@@ -37,5 +38,9 @@ WorkFolder MakeWorkFolder()
                                      : 0;
     // A program built without the tool has none to write: that is not a write that failed.
     folder.toolWriteError = error == kNoSuchResource ? 0 : error;
+    // What runs killed earlier left in their run folders goes; the folders of runs still
+    // going (windows and sending commands) stay.
+    if (folder.trusted)
+        RemoveAbandonedRunFolders(folder.path);
     return folder;
 }

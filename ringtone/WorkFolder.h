@@ -27,6 +27,7 @@ struct WorkFolder {
 // before anything runs the file, so start-up does not wait for it to reach the disk.
 bool ExtractResourceToFile(const QString& ResType, const QString& ResName, const QString& DestFile);
 
-// Chooses the work folder under the temporary directory, makes it private and writes the
-// encoder tool into it when it is trusted.
+// Chooses the work folder under the temporary directory, makes it private and, when it is
+// trusted, writes the encoder tool into it and removes the run folders that killed runs
+// left there (platform/RunFolder.h).
 WorkFolder MakeWorkFolder();

@@ -150,6 +150,84 @@
     </message>
 </context>
 <context>
+    <name>PairedDevices</name>
+    <message>
+        <source>%1 is no longer running.</source>
+        <translation>%1 läuft nicht mehr.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Try again.</source>
+        <translation>%1 hat nicht geantwortet. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send files to %2: its Share plugin is turned off.</source>
+        <translation>%1 kann keine Dateien an %2 senden: Das Modul zum Teilen ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>%1 could not send the file to %2: %3</source>
+        <translation>%1 konnte die Datei nicht an %2 senden: %3</translation>
+    </message>
+    <message>
+        <source>The ringtone file %1 cannot be found.</source>
+        <translation>Die Klingeltondatei %1 ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached now. Open KDE Connect on the phone, check that it is on the same network as this computer, and try again.</source>
+        <translation>%1 ist gerade nicht erreichbar. Öffnen Sie KDE Connect auf dem Telefon, prüfen Sie, ob es im selben Netzwerk wie dieser Computer ist, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneCopy</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the name of a file on the phone.</source>
+        <translation>%1 kann nicht der Name einer Datei auf dem Telefon sein.</translation>
+    </message>
+    <message>
+        <source>%1 shows no storage. Unlock the phone and choose File transfer in its USB settings, then try again.</source>
+        <translation>%1 zeigt keinen Speicher. Entsperren Sie das Telefon, wählen Sie in seinen USB-Einstellungen „Dateiübertragung“ und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The phone was disconnected.</source>
+        <translation>Die Verbindung zum Telefon wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be read: %1</source>
+        <translation>Der Klingelton konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder on the phone.</source>
+        <translation>%1 ist ein Ordner auf dem Telefon.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the phone&apos;s %2 folder.</source>
+        <translation>%1 liegt schon im Ordner %2 des Telefons.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. Nothing was left on the phone.</source>
+        <translation>Das Kopieren wurde abgebrochen. Auf dem Telefon ist nichts zurückgeblieben.</translation>
+    </message>
+    <message>
+        <source>The phone does not allow writing into its %1 folder: %2</source>
+        <translation>Das Telefon erlaubt kein Schreiben in seinen Ordner %1: %2</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be copied to the phone: %1</source>
+        <translation>Der Klingelton konnte nicht auf das Telefon kopiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2 and only %3 is free. Make room on the phone and try again.</source>
+        <translation>Das Telefon ist voll: %1 braucht %2, frei sind nur %3. Schaffen Sie Platz auf dem Telefon und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2. Make room on the phone and try again.</source>
+        <translation>Das Telefon ist voll: %1 braucht %2. Schaffen Sie Platz auf dem Telefon und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewRender</name>
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>

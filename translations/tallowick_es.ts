@@ -150,6 +150,84 @@
     </message>
 </context>
 <context>
+    <name>PairedDevices</name>
+    <message>
+        <source>%1 is no longer running.</source>
+        <translation>%1 ya no se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Try again.</source>
+        <translation>%1 no respondió. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send files to %2: its Share plugin is turned off.</source>
+        <translation>%1 no puede enviar archivos a %2: su complemento Compartir está desactivado.</translation>
+    </message>
+    <message>
+        <source>%1 could not send the file to %2: %3</source>
+        <translation>%1 no pudo enviar el archivo a %2: %3</translation>
+    </message>
+    <message>
+        <source>The ringtone file %1 cannot be found.</source>
+        <translation>No se encuentra el archivo del tono %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached now. Open KDE Connect on the phone, check that it is on the same network as this computer, and try again.</source>
+        <translation>%1 no está disponible ahora. Abra KDE Connect en el teléfono, compruebe que está en la misma red que este ordenador e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneCopy</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the name of a file on the phone.</source>
+        <translation>%1 no puede ser el nombre de un archivo en el teléfono.</translation>
+    </message>
+    <message>
+        <source>%1 shows no storage. Unlock the phone and choose File transfer in its USB settings, then try again.</source>
+        <translation>%1 no muestra ningún almacenamiento. Desbloquee el teléfono, elija Transferencia de archivos en sus ajustes USB e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The phone was disconnected.</source>
+        <translation>El teléfono se desconectó.</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be read: %1</source>
+        <translation>No se pudo leer el tono: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder on the phone.</source>
+        <translation>%1 es una carpeta en el teléfono.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the phone&apos;s %2 folder.</source>
+        <translation>%1 ya está en la carpeta %2 del teléfono.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. Nothing was left on the phone.</source>
+        <translation>La copia se canceló. No quedó nada en el teléfono.</translation>
+    </message>
+    <message>
+        <source>The phone does not allow writing into its %1 folder: %2</source>
+        <translation>El teléfono no permite escribir en su carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be copied to the phone: %1</source>
+        <translation>No se pudo copiar el tono al teléfono: %1</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2 and only %3 is free. Make room on the phone and try again.</source>
+        <translation>El teléfono está lleno: %1 necesita %2 y solo quedan %3 libres. Libere espacio en el teléfono e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2. Make room on the phone and try again.</source>
+        <translation>El teléfono está lleno: %1 necesita %2. Libere espacio en el teléfono e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewRender</name>
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>

@@ -150,6 +150,84 @@
     </message>
 </context>
 <context>
+    <name>PairedDevices</name>
+    <message>
+        <source>%1 is no longer running.</source>
+        <translation>%1 ne fonctionne plus.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Try again.</source>
+        <translation>%1 n’a pas répondu. Réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send files to %2: its Share plugin is turned off.</source>
+        <translation>%1 ne peut pas envoyer de fichiers à %2 : son module Partage est désactivé.</translation>
+    </message>
+    <message>
+        <source>%1 could not send the file to %2: %3</source>
+        <translation>%1 n’a pas pu envoyer le fichier à %2 : %3</translation>
+    </message>
+    <message>
+        <source>The ringtone file %1 cannot be found.</source>
+        <translation>Le fichier de la sonnerie %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached now. Open KDE Connect on the phone, check that it is on the same network as this computer, and try again.</source>
+        <translation>%1 est injoignable pour le moment. Ouvrez KDE Connect sur le téléphone, vérifiez qu’il est sur le même réseau que cet ordinateur, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneCopy</name>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the name of a file on the phone.</source>
+        <translation>%1 ne peut pas être le nom d’un fichier sur le téléphone.</translation>
+    </message>
+    <message>
+        <source>%1 shows no storage. Unlock the phone and choose File transfer in its USB settings, then try again.</source>
+        <translation>%1 ne montre aucun stockage. Déverrouillez le téléphone, choisissez « Transfert de fichiers » dans ses réglages USB, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The phone was disconnected.</source>
+        <translation>Le téléphone a été déconnecté.</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be read: %1</source>
+        <translation>La sonnerie n’a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder on the phone.</source>
+        <translation>%1 est un dossier sur le téléphone.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the phone&apos;s %2 folder.</source>
+        <translation>%1 se trouve déjà dans le dossier %2 du téléphone.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. Nothing was left on the phone.</source>
+        <translation>La copie a été annulée. Rien n’est resté sur le téléphone.</translation>
+    </message>
+    <message>
+        <source>The phone does not allow writing into its %1 folder: %2</source>
+        <translation>Le téléphone n’autorise pas l’écriture dans son dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be copied to the phone: %1</source>
+        <translation>La sonnerie n’a pas pu être copiée sur le téléphone : %1</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2 and only %3 is free. Make room on the phone and try again.</source>
+        <translation>Le téléphone est plein : %1 a besoin de %2 et seuls %3 sont libres. Libérez de la place sur le téléphone, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2. Make room on the phone and try again.</source>
+        <translation>Le téléphone est plein : %1 a besoin de %2. Libérez de la place sur le téléphone, puis réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewRender</name>
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>

@@ -150,6 +150,84 @@
     </message>
 </context>
 <context>
+    <name>PairedDevices</name>
+    <message>
+        <source>%1 is no longer running.</source>
+        <translation>%1 はもう実行されていません。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Try again.</source>
+        <translation>%1 が応答しませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot send files to %2: its Share plugin is turned off.</source>
+        <translation>%1 は %2 にファイルを送れません。共有プラグインがオフになっています。</translation>
+    </message>
+    <message>
+        <source>%1 could not send the file to %2: %3</source>
+        <translation>%1 は %2 にファイルを送れませんでした: %3</translation>
+    </message>
+    <message>
+        <source>The ringtone file %1 cannot be found.</source>
+        <translation>着信音ファイル %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached now. Open KDE Connect on the phone, check that it is on the same network as this computer, and try again.</source>
+        <translation>今は %1 に接続できません。スマートフォンで KDE Connect を開き、このコンピューターと同じネットワークにあることを確認してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneCopy</name>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the name of a file on the phone.</source>
+        <translation>%1 はスマートフォン上のファイル名に使えません。</translation>
+    </message>
+    <message>
+        <source>%1 shows no storage. Unlock the phone and choose File transfer in its USB settings, then try again.</source>
+        <translation>%1 のストレージが表示されません。スマートフォンのロックを解除し、USB 設定で「ファイル転送」を選んでから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The phone was disconnected.</source>
+        <translation>スマートフォンが切断されました。</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be read: %1</source>
+        <translation>着信音を読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder on the phone.</source>
+        <translation>%1 はスマートフォン上のフォルダーです。</translation>
+    </message>
+    <message>
+        <source>%1 is already in the phone&apos;s %2 folder.</source>
+        <translation>スマートフォンの %2 フォルダーに %1 がすでにあります。</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. Nothing was left on the phone.</source>
+        <translation>コピーはキャンセルされました。スマートフォンには何も残っていません。</translation>
+    </message>
+    <message>
+        <source>The phone does not allow writing into its %1 folder: %2</source>
+        <translation>スマートフォンの %1 フォルダーには書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be copied to the phone: %1</source>
+        <translation>着信音をスマートフォンにコピーできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2 and only %3 is free. Make room on the phone and try again.</source>
+        <translation>スマートフォンの空き容量が足りません。%1 には %2 必要ですが、空きは %3 しかありません。空き容量を増やしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2. Make room on the phone and try again.</source>
+        <translation>スマートフォンの空き容量が足りません。%1 には %2 必要です。空き容量を増やしてから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>PreviewRender</name>
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>

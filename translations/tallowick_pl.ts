@@ -150,6 +150,84 @@
     </message>
 </context>
 <context>
+    <name>PairedDevices</name>
+    <message>
+        <source>%1 is no longer running.</source>
+        <translation>%1 nie jest już uruchomiony.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Try again.</source>
+        <translation>%1 nie odpowiada. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send files to %2: its Share plugin is turned off.</source>
+        <translation>%1 nie może wysyłać plików do %2: wtyczka udostępniania jest wyłączona.</translation>
+    </message>
+    <message>
+        <source>%1 could not send the file to %2: %3</source>
+        <translation>%1 nie może wysłać pliku do %2: %3</translation>
+    </message>
+    <message>
+        <source>The ringtone file %1 cannot be found.</source>
+        <translation>Nie można znaleźć pliku dzwonka %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached now. Open KDE Connect on the phone, check that it is on the same network as this computer, and try again.</source>
+        <translation>%1 jest teraz nieosiągalny. Otwórz KDE Connect na telefonie, sprawdź, czy jest w tej samej sieci co ten komputer, i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneCopy</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the name of a file on the phone.</source>
+        <translation>%1 nie może być nazwą pliku w telefonie.</translation>
+    </message>
+    <message>
+        <source>%1 shows no storage. Unlock the phone and choose File transfer in its USB settings, then try again.</source>
+        <translation>%1 nie pokazuje pamięci. Odblokuj telefon, wybierz Przesyłanie plików w jego ustawieniach USB i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The phone was disconnected.</source>
+        <translation>Telefon został odłączony.</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be read: %1</source>
+        <translation>Nie udało się odczytać dzwonka: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder on the phone.</source>
+        <translation>%1 jest folderem w telefonie.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the phone&apos;s %2 folder.</source>
+        <translation>%1 jest już w folderze %2 telefonu.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. Nothing was left on the phone.</source>
+        <translation>Kopiowanie zostało anulowane. W telefonie nic nie zostało.</translation>
+    </message>
+    <message>
+        <source>The phone does not allow writing into its %1 folder: %2</source>
+        <translation>Telefon nie pozwala na zapis w folderze %1: %2</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be copied to the phone: %1</source>
+        <translation>Nie udało się skopiować dzwonka na telefon: %1</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2 and only %3 is free. Make room on the phone and try again.</source>
+        <translation>Telefon jest pełny: %1 potrzebuje %2, a wolne jest tylko %3. Zwolnij miejsce w telefonie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2. Make room on the phone and try again.</source>
+        <translation>Telefon jest pełny: %1 potrzebuje %2. Zwolnij miejsce w telefonie i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewRender</name>
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>

@@ -150,6 +150,84 @@
     </message>
 </context>
 <context>
+    <name>PairedDevices</name>
+    <message>
+        <source>%1 is no longer running.</source>
+        <translation>%1 não está mais em execução.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Try again.</source>
+        <translation>%1 não respondeu. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send files to %2: its Share plugin is turned off.</source>
+        <translation>%1 não pode enviar arquivos para %2: o plugin Compartilhar está desativado.</translation>
+    </message>
+    <message>
+        <source>%1 could not send the file to %2: %3</source>
+        <translation>%1 não conseguiu enviar o arquivo para %2: %3</translation>
+    </message>
+    <message>
+        <source>The ringtone file %1 cannot be found.</source>
+        <translation>O arquivo do toque %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached now. Open KDE Connect on the phone, check that it is on the same network as this computer, and try again.</source>
+        <translation>%1 não está acessível agora. Abra o KDE Connect no telefone, verifique se ele está na mesma rede que este computador e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneCopy</name>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the name of a file on the phone.</source>
+        <translation>%1 não pode ser o nome de um arquivo no telefone.</translation>
+    </message>
+    <message>
+        <source>%1 shows no storage. Unlock the phone and choose File transfer in its USB settings, then try again.</source>
+        <translation>%1 não mostra nenhum armazenamento. Desbloqueie o telefone, escolha Transferência de arquivos nas configurações USB e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The phone was disconnected.</source>
+        <translation>O telefone foi desconectado.</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be read: %1</source>
+        <translation>Não foi possível ler o toque: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder on the phone.</source>
+        <translation>%1 é uma pasta no telefone.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the phone&apos;s %2 folder.</source>
+        <translation>%1 já está na pasta %2 do telefone.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. Nothing was left on the phone.</source>
+        <translation>A cópia foi cancelada. Nada ficou no telefone.</translation>
+    </message>
+    <message>
+        <source>The phone does not allow writing into its %1 folder: %2</source>
+        <translation>O telefone não permite gravar na pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be copied to the phone: %1</source>
+        <translation>Não foi possível copiar o toque para o telefone: %1</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2 and only %3 is free. Make room on the phone and try again.</source>
+        <translation>O telefone está cheio: %1 precisa de %2 e só há %3 livres. Libere espaço no telefone e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2. Make room on the phone and try again.</source>
+        <translation>O telefone está cheio: %1 precisa de %2. Libere espaço no telefone e tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewRender</name>
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>

@@ -150,6 +150,84 @@
     </message>
 </context>
 <context>
+    <name>PairedDevices</name>
+    <message>
+        <source>%1 is no longer running.</source>
+        <translation>%1 больше не запущен.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Try again.</source>
+        <translation>%1 не ответил. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1 cannot send files to %2: its Share plugin is turned off.</source>
+        <translation>%1 не может отправлять файлы на %2: модуль «Общий доступ» отключён.</translation>
+    </message>
+    <message>
+        <source>%1 could not send the file to %2: %3</source>
+        <translation>%1 не смог отправить файл на %2: %3</translation>
+    </message>
+    <message>
+        <source>The ringtone file %1 cannot be found.</source>
+        <translation>Файл рингтона %1 не найден.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached now. Open KDE Connect on the phone, check that it is on the same network as this computer, and try again.</source>
+        <translation>%1 сейчас недоступен. Откройте KDE Connect на телефоне, проверьте, что он в той же сети, что и этот компьютер, и попробуйте ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneCopy</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the name of a file on the phone.</source>
+        <translation>%1 не может быть именем файла на телефоне.</translation>
+    </message>
+    <message>
+        <source>%1 shows no storage. Unlock the phone and choose File transfer in its USB settings, then try again.</source>
+        <translation>%1 не показывает хранилище. Разблокируйте телефон, выберите «Передача файлов» в его настройках USB и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The phone was disconnected.</source>
+        <translation>Телефон был отключён.</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be read: %1</source>
+        <translation>Не удалось прочитать рингтон: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder on the phone.</source>
+        <translation>%1 — это папка на телефоне.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the phone&apos;s %2 folder.</source>
+        <translation>%1 уже есть в папке %2 телефона.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. Nothing was left on the phone.</source>
+        <translation>Копирование отменено. На телефоне ничего не осталось.</translation>
+    </message>
+    <message>
+        <source>The phone does not allow writing into its %1 folder: %2</source>
+        <translation>Телефон не разрешает запись в папку %1: %2</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be copied to the phone: %1</source>
+        <translation>Не удалось скопировать рингтон на телефон: %1</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2 and only %3 is free. Make room on the phone and try again.</source>
+        <translation>Телефон заполнен: для %1 нужно %2, а свободно только %3. Освободите место на телефоне и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2. Make room on the phone and try again.</source>
+        <translation>Телефон заполнен: для %1 нужно %2. Освободите место на телефоне и попробуйте ещё раз.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewRender</name>
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>

@@ -150,6 +150,84 @@
     </message>
 </context>
 <context>
+    <name>PairedDevices</name>
+    <message>
+        <source>%1 is no longer running.</source>
+        <translation>%1 已不再运行。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Try again.</source>
+        <translation>%1 没有响应。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 cannot send files to %2: its Share plugin is turned off.</source>
+        <translation>%1 无法向 %2 发送文件：其共享插件已关闭。</translation>
+    </message>
+    <message>
+        <source>%1 could not send the file to %2: %3</source>
+        <translation>%1 无法将文件发送到 %2：%3</translation>
+    </message>
+    <message>
+        <source>The ringtone file %1 cannot be found.</source>
+        <translation>找不到铃声文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached now. Open KDE Connect on the phone, check that it is on the same network as this computer, and try again.</source>
+        <translation>现在无法连接 %1。请在手机上打开 KDE Connect，确认它与这台电脑在同一网络中，然后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneCopy</name>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the name of a file on the phone.</source>
+        <translation>%1 不能用作手机上的文件名。</translation>
+    </message>
+    <message>
+        <source>%1 shows no storage. Unlock the phone and choose File transfer in its USB settings, then try again.</source>
+        <translation>%1 未显示存储空间。请解锁手机，在其 USB 设置中选择“文件传输”，然后重试。</translation>
+    </message>
+    <message>
+        <source>The phone was disconnected.</source>
+        <translation>手机已断开连接。</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be read: %1</source>
+        <translation>无法读取铃声：%1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder on the phone.</source>
+        <translation>%1 是手机上的一个文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 is already in the phone&apos;s %2 folder.</source>
+        <translation>手机的 %2 文件夹中已有 %1。</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. Nothing was left on the phone.</source>
+        <translation>复制已取消。手机上没有留下任何文件。</translation>
+    </message>
+    <message>
+        <source>The phone does not allow writing into its %1 folder: %2</source>
+        <translation>手机不允许写入其 %1 文件夹：%2</translation>
+    </message>
+    <message>
+        <source>The ringtone could not be copied to the phone: %1</source>
+        <translation>无法将铃声复制到手机：%1</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2 and only %3 is free. Make room on the phone and try again.</source>
+        <translation>手机空间已满：%1 需要 %2，但只有 %3 可用。请在手机上腾出空间，然后重试。</translation>
+    </message>
+    <message>
+        <source>The phone is full: %1 needs %2. Make room on the phone and try again.</source>
+        <translation>手机空间已满：%1 需要 %2。请在手机上腾出空间，然后重试。</translation>
+    </message>
+</context>
+<context>
     <name>PreviewRender</name>
     <message>
         <source>the encoder tool is unavailable: %1 is missing or could be changed by other users.</source>

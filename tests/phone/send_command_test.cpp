@@ -1,7 +1,7 @@
 // `tallowick --ringtone --send SONG` as its own process inside the test's own network
 // namespace: the QR code and address it prints, the page and the file a phone fetches,
-// the end after the first download, Ctrl+C, no local network, and nothing left behind in
-// the work folder.
+// the end after the first download, Ctrl+C, no local network, nothing left behind in the
+// work folder, and what a killed run left removed by the next run.
 #include "phone/SendRun.h"
 #include "phone/TestNetwork.h"
 #include "support/Fixtures.h"
@@ -112,10 +112,12 @@ protected:
     }
 
     // The files in the work folder besides the encoder tool.
-    std::set<std::string> LeftInWorkFolder() const
+    std::set<std::string> LeftInWorkFolder() const { return FilesIn(""); }
+    // The files in a folder of the work folder ("" for the work folder itself).
+    std::set<std::string> FilesIn(const std::string& name) const
     {
         std::set<std::string> names;
-        const std::string folder = runtime_.file("Quimbrel");
+        const std::string folder = runtime_.file("Quimbrel/" + name);
         if (std::filesystem::is_directory(folder))
             for (const auto& entry : std::filesystem::directory_iterator(folder))
                 if (entry.path().filename() != "av")
@@ -147,8 +149,12 @@ TEST_F(SendCommandTest, AnAndroidPhoneGetsTheOggOfTheSegmentAndTheRunEnds)
     // It tells how long it serves and how to stop it.
     const std::string serving = run.LineStartingWith("Served for at most 15 minutes", std::chrono::seconds(5));
     EXPECT_NE(serving.find("Ctrl+C"), std::string::npos) << serving;
-    // The two files wait in the work folder, and nothing was written beside the song.
-    EXPECT_EQ(LeftInWorkFolder().size(), 2u);
+    // The two files wait in a run folder of their own in the work folder, and nothing was
+    // written beside the song.
+    const std::set<std::string> runFolders = LeftInWorkFolder();
+    ASSERT_EQ(runFolders.size(), 1u);
+    EXPECT_EQ(runFolders.begin()->rfind("run-", 0), 0u) << *runFolders.begin();
+    EXPECT_EQ(FilesIn(*runFolders.begin()).size(), 2u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(songs_.path()), {}), 1);
     // Only the local network's addresses are listened on.
     const std::vector<std::string> listening = ListeningAddresses();
@@ -236,6 +242,42 @@ TEST_F(SendCommandTest, CtrlCEndsItAsOtherRunsEndAndLeavesNothing)
         EXPECT_TRUE(LeftInWorkFolder().empty());
         EXPECT_EQ(Fetch(url, kAndroid, fetched_.file("page.html")), 7);
     }
+}
+
+TEST_F(SendCommandTest, WhatAKilledRunLeftTheNextRunRemovesButNotWhatARunningOneHas)
+{
+    REQUIRE_TEST_NETWORK();
+    SendRun killed(runtime_.path(), songs_.path(), {"--from", "1", "--to", "3", "song.wav"});
+    ASSERT_FALSE(killed.LineStartingWith("http://", std::chrono::seconds(120)).empty()) << killed.Errors();
+    killed.Signal(SIGKILL);
+    ASSERT_EQ(killed.Wait(std::chrono::seconds(20)), 128 + SIGKILL);
+    // Nothing could remove its files: they lie in its run folder.
+    const std::set<std::string> left = LeftInWorkFolder();
+    ASSERT_EQ(left.size(), 1u);
+    const std::string deadFolder = *left.begin();
+    EXPECT_EQ(deadFolder.rfind("run-", 0), 0u) << deadFolder;
+    EXPECT_EQ(FilesIn(deadFolder), (std::set<std::string>{"ringtone.m4r", "ringtone.ogg"}));
+
+    // The next run removes it and serves from a folder of its own.
+    SendRun running(runtime_.path(), songs_.path(), {"--from", "1", "--to", "3", "song.wav"});
+    const std::string url = running.LineStartingWith("http://", std::chrono::seconds(120));
+    ASSERT_FALSE(url.empty()) << running.Errors();
+    const std::set<std::string> serving = LeftInWorkFolder();
+    ASSERT_EQ(serving.size(), 1u);
+    EXPECT_NE(*serving.begin(), deadFolder);
+    EXPECT_EQ(FilesIn(*serving.begin()).size(), 2u);
+
+    // A run that starts meanwhile (and fails) leaves the running one's folder alone.
+    fixtures::WriteFile(songs_.file("noise.mp3"), std::string(4000, 'x'));
+    SendRun failing(runtime_.path(), songs_.path(), {"noise.mp3"});
+    EXPECT_EQ(failing.Wait(std::chrono::seconds(60)), 1) << failing.Errors();
+    EXPECT_EQ(LeftInWorkFolder(), serving);
+    EXPECT_EQ(FilesIn(*serving.begin()).size(), 2u);
+    const std::string ringtone = fetched_.file("ringtone.ogg");
+    ASSERT_EQ(Fetch(url + "song%20%28ringtone%29.ogg", kAndroid, ringtone), 0);
+    EXPECT_EQ(running.Wait(std::chrono::seconds(20)), 0) << running.Errors();
+    EXPECT_NEAR(Duration(ringtone), 2, 0.03);
+    EXPECT_TRUE(LeftInWorkFolder().empty());
 }
 
 TEST_F(SendCommandTest, AReaderThatLeavesEndsNothingEarly)
