@@ -35,6 +35,12 @@ public:
     // second (none with 0), and the hook with its suggestions for a ringtone of about
     // ringtoneSeconds. Main thread only.
     SongAnalysis(const std::string& path, int columnsPerSecond, double ringtoneSeconds, QObject* parent = nullptr);
+    // The same, with the suggestions for each of the given lengths found on the analysis's
+    // thread: the first with the hook, the others after it, so that choosing another of
+    // them costs the main thread nothing (a long song's suggestions decode spans of its
+    // file again).
+    SongAnalysis(const std::string& path, int columnsPerSecond, std::vector<double> ringtoneLengths,
+                 QObject* parent = nullptr);
     ~SongAnalysis() override;
     SongAnalysis(const SongAnalysis&) = delete;
     SongAnalysis& operator=(const SongAnalysis&) = delete;
@@ -52,9 +58,14 @@ public:
     // The song's finder once the hook analysis has completed; null before and otherwise.
     const HookFinder* Finder() const { return finder_.get(); }
     // The suggestions for a ringtone of about the given length, best first; found on the
-    // analysis's thread for the length asked at the start, here for another (once each).
+    // analysis's thread for the lengths asked at the start, here for another (once each).
     // Empty until the hook analysis has completed.
     const Suggestions& SuggestionsFor(double ringtoneSeconds);
+    // True when SuggestionsFor that length answers with what was already found.
+    bool SuggestionsKnown(double ringtoneSeconds) const { return suggestions_.count(ringtoneSeconds) > 0; }
+    // True while the analysis's thread is still finding the suggestions for that length,
+    // one of those asked for at the start; SuggestionsArrived follows.
+    bool SuggestionsComing(double ringtoneSeconds) const;
     const std::string& Path() const { return path_; }
 
     // What the threads and the main thread share (see the .cpp file).
@@ -67,6 +78,9 @@ signals:
     void LevelsEnded(SongAnalysis::Outcome outcome);
     // The hook analysis has ended; Finder() holds the result when it completed.
     void HookEnded(SongAnalysis::Outcome outcome);
+    // The suggestions for more of the lengths asked for at the start are known; after
+    // HookEnded.
+    void SuggestionsArrived();
 
 private:
     // Takes what the threads have put aside and passes it on. Main thread.
@@ -84,5 +98,6 @@ private:
     Outcome hookOutcome_ = Outcome::Complete;
     std::unique_ptr<const HookFinder> finder_;
     std::map<double, Suggestions> suggestions_;
-    double pendingLength_ = 0;   // the length the finding thread suggests for
+    std::vector<double> lengthsAsked_;
+    bool lengthsFinished_ = false;   // the finding thread suggests no more lengths
 };
