@@ -2,17 +2,21 @@
 // Everything the window learns of an open song besides playing it, from one decoding pass
 // (analysis/SongPass.h): the strip's column levels, handed to the main thread in batches
 // about ten times a second so that the strip fills in from the left, and the song's hook
-// (analysis/HookFinder.h) with its suggestions for the ringtone length asked for.
+// (analysis/HookFinder.h) with its suggestions for the ringtone lengths asked for.
 //
 // Two threads of its own: one decodes, the other finds the song's features from the mono
 // samples while they are being decoded (analysis/SongFeatures.h), then its structure and
-// suggestions. The threads put what they found under a mutex of ours and only wake the
+// suggestions: for the first length asked with the hook, for the others after it (a long
+// song's suggestions decode spans of its file again, which nobody should wait for on the
+// main thread). The threads put what they found under a mutex of ours and only wake the
 // main thread through an event file descriptor; the main thread takes it under the same
 // mutex. Nothing the threads make crosses into Qt's event queue (see platform/MainThread.h
 // for why).
 //
 // Destroying the object, or Cancel, breaks the analysis off at once and waits for its
-// threads, which end within a packet or a few hundred spectra; nothing is delivered after.
+// threads, which end within a packet or a few hundred spectra, or once the suggestions
+// for the length being found are (for a long song, its few spans decoded: about a
+// second); nothing is delivered after.
 #include <QObject>
 #include <map>
 #include <memory>
