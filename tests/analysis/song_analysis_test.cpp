@@ -205,6 +205,24 @@ TEST(SongAnalysis, EveryLengthAskedForIsSuggestedOnTheAnalysisThread)
     EXPECT_FALSE(analysis.SuggestionsComing(25));
     EXPECT_FALSE(analysis.SuggestionsFor(25).empty());
     EXPECT_TRUE(analysis.SuggestionsKnown(25));
+
+    // Broken off while the other lengths are being found: the hook's stays, nothing more
+    // arrives, and a press would no longer wait for them.
+    SongAnalysis again(path, 0, std::vector<double>{30, 20, 40});
+    Delivered first(again);
+    int later = 0;
+    QObject::connect(&again, &SongAnalysis::SuggestionsArrived, [&later] { ++later; });
+    ASSERT_TRUE(RunEventsUntil([&] { return first.hookEnded > 0; }, 300000));
+    again.Cancel();
+    later = 0;
+    EXPECT_FALSE(again.SuggestionsComing(20));
+    EXPECT_FALSE(again.SuggestionsComing(40));
+    bool ticked = false;
+    QTimer::singleShot(200, [&] { ticked = true; });
+    ASSERT_TRUE(RunEventsUntil([&] { return ticked; }));
+    EXPECT_EQ(later, 0);
+    ASSERT_NE(again.Finder(), nullptr);
+    EXPECT_TRUE(again.SuggestionsKnown(30));
 }
 
 TEST(SongAnalysis, FailureIsReportedWithoutLevelsOrAFinder)
