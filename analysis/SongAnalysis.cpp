@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <malloc.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -51,7 +52,8 @@ struct SongAnalysis::Shared {
     std::optional<Outcome> levelsOutcome;
     std::optional<Outcome> hookOutcome;
     std::unique_ptr<const HookFinder> finder;
-    Suggestions suggestions;
+    std::map<double, Suggestions> suggestions;   // by ringtone length
+    bool lengthsEnded = false;   // every length asked for has been suggested (or never will be)
 };
 
 namespace {
@@ -130,12 +132,13 @@ void Decode(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::stri
 }
 
 // The finding thread: the song's features while it is decoded, then its hook.
-void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::string& path, double ringtoneSeconds, int wakeUp)
+void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::string& path,
+          const std::vector<double>& ringtoneLengths, int wakeUp)
 {
     const std::atomic<bool>* cancel = shared->cancel.get();
     Outcome outcome = Outcome::Failed;
     std::unique_ptr<const HookFinder> finder;
-    SongAnalysis::Suggestions suggestions;
+    std::map<double, SongAnalysis::Suggestions> suggestions;
     try {
         SongFeatures features(HookFinder::kSampleRate);
         MonoResampler resampler(HookFinder::kSampleRate);
@@ -172,7 +175,8 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::string
         } else if (!features.SampleCount() == 0) {
             features.Finish(cancel);
             finder = std::make_unique<const HookFinder>(std::move(features), cancel, SpansOfFile(path));
-            suggestions = finder->Suggestions(ringtoneSeconds);
+            if (!ringtoneLengths.empty())
+                suggestions.emplace(ringtoneLengths.front(), finder->Suggestions(ringtoneLengths.front()));
             outcome = cancel->load() ? Outcome::Cancelled : Outcome::Complete;
         }
     } catch (const std::exception&) {
@@ -186,11 +190,15 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::string
     // The samples passed through this thread's heap while the song was decoded: give the
     // room they left back to the system, so that a long song costs its features only.
     malloc_trim(0);
+    // The main thread owns the finder from here on and keeps it until this thread has
+    // been joined.
+    const HookFinder* found = finder.get();
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
         shared->hookOutcome = outcome;
         shared->finder = std::move(finder);
         shared->suggestions = std::move(suggestions);
+        shared->lengthsEnded = !found;
         // The decoding goes on for the levels without waiting for it.
         shared->finderGone = true;
         shared->mono.clear();
@@ -198,23 +206,57 @@ void Find(const std::shared_ptr<SongAnalysis::Shared>& shared, const std::string
     }
     shared->samplesTaken.notify_one();
     MainLoopWakeUp::Signal(wakeUp);
+    if (!found)
+        return;
+    // The other lengths come after the hook, each as soon as it is found: a long song's
+    // suggestions decode spans of its file again, which the first suggestion does not wait
+    // for, nor the main thread when another length is chosen.
+    for (std::size_t i = 1; i < ringtoneLengths.size() && !cancel->load(); ++i) {
+        const double length = ringtoneLengths[i];
+        if (length == ringtoneLengths.front())
+            continue;
+        SongAnalysis::Suggestions more;
+        try {
+            more = found->Suggestions(length);
+        } catch (const std::exception&) {
+            // Out of memory: this length is found on the main thread if it is asked for.
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            shared->suggestions.emplace(length, std::move(more));
+        }
+        MainLoopWakeUp::Signal(wakeUp);
+    }
+    malloc_trim(0);
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->lengthsEnded = true;
+    }
+    MainLoopWakeUp::Signal(wakeUp);
 }
 
 }  // namespace
 
 SongAnalysis::SongAnalysis(const std::string& path, int columnsPerSecond, double ringtoneSeconds, QObject* parent)
+    : SongAnalysis(path, columnsPerSecond, std::vector<double>{ringtoneSeconds}, parent)
+{
+}
+
+SongAnalysis::SongAnalysis(const std::string& path, int columnsPerSecond, std::vector<double> ringtoneLengths,
+                           QObject* parent)
     : QObject(parent), path_(path), shared_(std::make_shared<Shared>()), wakeUp_([this] { TakeResults(); })
 {
     if (columnsPerSecond <= 0)
         levelsFinished_ = true;
     if (!wakeUp_.valid()) {
-        levelsFinished_ = hookFinished_ = true;
+        levelsFinished_ = hookFinished_ = lengthsFinished_ = true;
         levelsOutcome_ = hookOutcome_ = Outcome::Failed;
         return;
     }
     decoding_ = std::thread(Decode, shared_, path, columnsPerSecond, wakeUp_.handle());
-    finding_ = std::thread(Find, shared_, path, ringtoneSeconds, wakeUp_.handle());
-    pendingLength_ = ringtoneSeconds;
+    lengthsAsked_ = ringtoneLengths;
+    finding_ = std::thread(Find, shared_, path, std::move(ringtoneLengths), wakeUp_.handle());
 }
 
 SongAnalysis::~SongAnalysis()
@@ -233,6 +275,7 @@ void SongAnalysis::Cancel()
         hookFinished_ = true;
         hookOutcome_ = Outcome::Cancelled;
     }
+    lengthsFinished_ = true;
 }
 
 void SongAnalysis::Stop()
@@ -251,6 +294,12 @@ void SongAnalysis::Stop()
     wakeUp_.Stop();
 }
 
+bool SongAnalysis::SuggestionsComing(double ringtoneSeconds) const
+{
+    return finder_ && !lengthsFinished_ && !SuggestionsKnown(ringtoneSeconds) &&
+           std::find(lengthsAsked_.begin(), lengthsAsked_.end(), ringtoneSeconds) != lengthsAsked_.end();
+}
+
 const SongAnalysis::Suggestions& SongAnalysis::SuggestionsFor(double ringtoneSeconds)
 {
     static const Suggestions kNone;
@@ -267,14 +316,20 @@ void SongAnalysis::TakeResults()
     std::vector<ColumnLevels::Level> levels;
     std::optional<Outcome> levelsOutcome, hookOutcome;
     std::unique_ptr<const HookFinder> finder;
-    Suggestions suggestions;
+    std::map<double, Suggestions> suggestions;
+    bool lengthsEnded = false;
     {
         std::lock_guard<std::mutex> lock(shared_->mutex);
         levels.swap(shared_->levels);
         levelsOutcome = shared_->levelsOutcome;
         hookOutcome = shared_->hookOutcome;
-        finder = std::move(shared_->finder);
-        suggestions = std::move(shared_->suggestions);
+        if (hookOutcome && !hookFinished_)
+            finder = std::move(shared_->finder);
+        // Only what the finding thread found after the hook's outcome was taken.
+        if (hookOutcome) {
+            suggestions.swap(shared_->suggestions);
+            lengthsEnded = shared_->lengthsEnded;
+        }
     }
     const bool levelsEnd = levelsOutcome && !levelsFinished_;
     const bool hookEnd = hookOutcome && !hookFinished_;
@@ -286,14 +341,20 @@ void SongAnalysis::TakeResults()
         hookFinished_ = true;
         hookOutcome_ = *hookOutcome;
         finder_ = std::move(finder);
-        if (finder_)
-            suggestions_[pendingLength_] = std::move(suggestions);
-        else
-            suggestions_.clear();
+        suggestions_.clear();
+    }
+    // Lengths already found here on asking keep what they have: the same suggestions.
+    bool moreSuggestions = false;
+    if (finder_ && hookFinished_ && !lengthsFinished_) {
+        for (auto& [length, found] : suggestions)
+            moreSuggestions = suggestions_.emplace(length, std::move(found)).second || moreSuggestions;
+    }
+    if (hookFinished_ && lengthsEnded && !lengthsFinished_) {
+        lengthsFinished_ = true;
         if (finding_.joinable())
             finding_.join();
     }
-    if (levelsFinished_ && hookFinished_) {
+    if (levelsFinished_ && hookFinished_ && lengthsFinished_) {
         wakeUp_.Stop();
         if (decoding_.joinable())
             decoding_.join();
@@ -306,4 +367,6 @@ void SongAnalysis::TakeResults()
         emit LevelsEnded(levelsOutcome_);
     if (alive && hookEnd)
         emit HookEnded(hookOutcome_);
+    if (alive && moreSuggestions && !hookEnd)
+        emit SuggestionsArrived();
 }

@@ -2,17 +2,21 @@
 // Everything the window learns of an open song besides playing it, from one decoding pass
 // (analysis/SongPass.h): the strip's column levels, handed to the main thread in batches
 // about ten times a second so that the strip fills in from the left, and the song's hook
-// (analysis/HookFinder.h) with its suggestions for the ringtone length asked for.
+// (analysis/HookFinder.h) with its suggestions for the ringtone lengths asked for.
 //
 // Two threads of its own: one decodes, the other finds the song's features from the mono
 // samples while they are being decoded (analysis/SongFeatures.h), then its structure and
-// suggestions. The threads put what they found under a mutex of ours and only wake the
+// suggestions: for the first length asked with the hook, for the others after it (a long
+// song's suggestions decode spans of its file again, which nobody should wait for on the
+// main thread). The threads put what they found under a mutex of ours and only wake the
 // main thread through an event file descriptor; the main thread takes it under the same
 // mutex. Nothing the threads make crosses into Qt's event queue (see platform/MainThread.h
 // for why).
 //
 // Destroying the object, or Cancel, breaks the analysis off at once and waits for its
-// threads, which end within a packet or a few hundred spectra; nothing is delivered after.
+// threads, which end within a packet or a few hundred spectra, or once the suggestions
+// for the length being found are (for a long song, its few spans decoded: about a
+// second); nothing is delivered after.
 #include <QObject>
 #include <map>
 #include <memory>
@@ -35,6 +39,12 @@ public:
     // second (none with 0), and the hook with its suggestions for a ringtone of about
     // ringtoneSeconds. Main thread only.
     SongAnalysis(const std::string& path, int columnsPerSecond, double ringtoneSeconds, QObject* parent = nullptr);
+    // The same, with the suggestions for each of the given lengths found on the analysis's
+    // thread: the first with the hook, the others after it, so that choosing another of
+    // them costs the main thread nothing (a long song's suggestions decode spans of its
+    // file again).
+    SongAnalysis(const std::string& path, int columnsPerSecond, std::vector<double> ringtoneLengths,
+                 QObject* parent = nullptr);
     ~SongAnalysis() override;
     SongAnalysis(const SongAnalysis&) = delete;
     SongAnalysis& operator=(const SongAnalysis&) = delete;
@@ -52,9 +62,14 @@ public:
     // The song's finder once the hook analysis has completed; null before and otherwise.
     const HookFinder* Finder() const { return finder_.get(); }
     // The suggestions for a ringtone of about the given length, best first; found on the
-    // analysis's thread for the length asked at the start, here for another (once each).
+    // analysis's thread for the lengths asked at the start, here for another (once each).
     // Empty until the hook analysis has completed.
     const Suggestions& SuggestionsFor(double ringtoneSeconds);
+    // True when SuggestionsFor that length answers with what was already found.
+    bool SuggestionsKnown(double ringtoneSeconds) const { return suggestions_.count(ringtoneSeconds) > 0; }
+    // True while the analysis's thread is still finding the suggestions for that length,
+    // one of those asked for at the start; SuggestionsArrived follows.
+    bool SuggestionsComing(double ringtoneSeconds) const;
     const std::string& Path() const { return path_; }
 
     // What the threads and the main thread share (see the .cpp file).
@@ -67,6 +82,9 @@ signals:
     void LevelsEnded(SongAnalysis::Outcome outcome);
     // The hook analysis has ended; Finder() holds the result when it completed.
     void HookEnded(SongAnalysis::Outcome outcome);
+    // The suggestions for more of the lengths asked for at the start are known; after
+    // HookEnded.
+    void SuggestionsArrived();
 
 private:
     // Takes what the threads have put aside and passes it on. Main thread.
@@ -84,5 +102,6 @@ private:
     Outcome hookOutcome_ = Outcome::Complete;
     std::unique_ptr<const HookFinder> finder_;
     std::map<double, Suggestions> suggestions_;
-    double pendingLength_ = 0;   // the length the finding thread suggests for
+    std::vector<double> lengthsAsked_;
+    bool lengthsFinished_ = false;   // the finding thread suggests no more lengths
 };

@@ -10,6 +10,7 @@
 #include "analysis/SongAnalysis.h"
 #include "app/mainunit.h"
 #include "platform/FilePathBytes.h"
+#include "ringtone/SuggestedCut.h"
 #include "strip/LevelWave.h"
 #include "strip/WaveRender.h"
 
@@ -44,15 +45,23 @@ void TMainForm::StartSongAnalysis(const QString& path)
     StopSongAnalysis();
     if (levelWave_)
         levelWave_->Restart();
+    // Every length the strip offers is suggested on the analysis's thread, the chosen one
+    // first: a long song's suggestions decode spans of its file, which the window must not
+    // wait for when another length is chosen.
+    std::vector<double> lengths{double(ringtoneSeconds_)};
+    for (int seconds : kSuggestedLengths)
+        lengths.push_back(seconds);
     songAnalysis_ = std::make_unique<SongAnalysis>(PathToStdString(path),
                                                    levelWave_ ? TWaveRender::ColumnsPerSecond : 0,
-                                                   ringtoneSeconds_);
+                                                   std::move(lengths));
     connect(songAnalysis_.get(), &SongAnalysis::LevelsArrived, this,
             [this](const std::vector<ColumnLevels::Level>& levels) { levelWave_->Append(levels); });
-    connect(songAnalysis_.get(), &SongAnalysis::HookEnded, this, [this] {
+    const auto answerWaitingPress = [this] {
         if (suggestionWanted_)
             SuggestClick();
-    });
+    };
+    connect(songAnalysis_.get(), &SongAnalysis::HookEnded, this, answerWaitingPress);
+    connect(songAnalysis_.get(), &SongAnalysis::SuggestionsArrived, this, answerWaitingPress);
 }
 
 void TMainForm::StopSongAnalysis()

@@ -90,7 +90,10 @@ void TMainForm::SuggestClick()
         sb_status->SetCaption(tr("Open a song first: the ringtone is suggested from it."));
         return;
     }
-    if (!songAnalysis_->HookFinished()) {
+    // Another length than the one asked with the hook is still being found on the
+    // analysis's thread (a long song decodes spans of its file for it): it is answered as
+    // a press during the analysis is, once it arrives.
+    if (!songAnalysis_->HookFinished() || songAnalysis_->SuggestionsComing(ringtoneSeconds_)) {
         suggestionWanted_ = true;
         sb_status->SetCaption(tr("Finding the ringtone ..."));
         return;

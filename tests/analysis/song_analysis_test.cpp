@@ -160,6 +160,71 @@ TEST(SongAnalysis, TheLoudEndOfAnHourOfQuietNoiseIsSuggested)
     EXPECT_NEAR(found.front().end - found.front().begin, 30, 0.01);
 }
 
+TEST(SongAnalysis, EveryLengthAskedForIsSuggestedOnTheAnalysisThread)
+{
+    // 21 minutes of beeps (a low bit rate mono MP3): long enough that the finder keeps only
+    // the song's outline and places each suggestion on spans decoded again from the file.
+    // The lengths asked for at the start are all answered from what the analysis's thread
+    // found, the first with the hook and the others after it, and equal what the finder
+    // gives for each; another length is found on asking.
+    fixtures::ScratchDir dir;
+    const std::string path = dir.file("beeps.mp3");
+    ASSERT_TRUE(fixtures::Ffmpeg({"-f", "lavfi", "-i", "sine=f=660:beep_factor=4:d=1260:r=11025", "-ac", "1", "-c:a",
+                                  "libmp3lame", "-b:a", "16k", path}));
+    SongAnalysis analysis(path, 0, std::vector<double>{30, 20, 30, 40});
+    Delivered delivered(analysis);
+    int arrivals = 0;
+    QObject::connect(&analysis, &SongAnalysis::SuggestionsArrived, [&] {
+        EXPECT_GT(delivered.hookEnded, 0) << "suggestions before the hook";
+        ++arrivals;
+    });
+    ASSERT_TRUE(RunEventsUntil([&] { return delivered.hookEnded > 0; }, 300000));
+    ASSERT_EQ(delivered.hookOutcome, SongAnalysis::Outcome::Complete);
+    ASSERT_NE(analysis.Finder(), nullptr);
+    EXPECT_TRUE(analysis.SuggestionsKnown(30)) << "the first length comes with the hook";
+    // The others follow from the analysis's thread, without being asked for.
+    ASSERT_TRUE(RunEventsUntil([&] { return analysis.SuggestionsKnown(20) && analysis.SuggestionsKnown(40); }));
+    EXPECT_FALSE(analysis.SuggestionsComing(20));
+    EXPECT_LE(arrivals, 2);
+    for (double length : {20.0, 30.0, 40.0}) {
+        SCOPED_TRACE(length);
+        const SongAnalysis::Suggestions known = analysis.SuggestionsFor(length);
+        const SongAnalysis::Suggestions fresh = analysis.Finder()->Suggestions(length);
+        ASSERT_FALSE(known.empty());
+        ASSERT_EQ(known.size(), fresh.size());
+        for (std::size_t i = 0; i < known.size(); ++i) {
+            EXPECT_EQ(known[i].begin, fresh[i].begin) << i;
+            EXPECT_EQ(known[i].end, fresh[i].end) << i;
+            EXPECT_EQ(known[i].reason, fresh[i].reason) << i;
+            EXPECT_EQ(known[i].heard, fresh[i].heard) << i;
+        }
+        // Whole bars of the beeps' beat, near the length asked for.
+        EXPECT_NEAR(known.front().end - known.front().begin, length, length / 4);
+    }
+    EXPECT_FALSE(analysis.SuggestionsKnown(25));
+    EXPECT_FALSE(analysis.SuggestionsComing(25));
+    EXPECT_FALSE(analysis.SuggestionsFor(25).empty());
+    EXPECT_TRUE(analysis.SuggestionsKnown(25));
+
+    // Broken off while the other lengths are being found: the hook's stays, nothing more
+    // arrives, and a press would no longer wait for them.
+    SongAnalysis again(path, 0, std::vector<double>{30, 20, 40});
+    Delivered first(again);
+    int later = 0;
+    QObject::connect(&again, &SongAnalysis::SuggestionsArrived, [&later] { ++later; });
+    ASSERT_TRUE(RunEventsUntil([&] { return first.hookEnded > 0; }, 300000));
+    again.Cancel();
+    later = 0;
+    EXPECT_FALSE(again.SuggestionsComing(20));
+    EXPECT_FALSE(again.SuggestionsComing(40));
+    bool ticked = false;
+    QTimer::singleShot(200, [&] { ticked = true; });
+    ASSERT_TRUE(RunEventsUntil([&] { return ticked; }));
+    EXPECT_EQ(later, 0);
+    ASSERT_NE(again.Finder(), nullptr);
+    EXPECT_TRUE(again.SuggestionsKnown(30));
+}
+
 TEST(SongAnalysis, FailureIsReportedWithoutLevelsOrAFinder)
 {
     fixtures::ScratchDir dir;

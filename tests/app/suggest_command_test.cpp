@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "analysis/SongAnalysis.h"
@@ -222,6 +223,47 @@ TEST(SuggestCommand, RingtoneLengthComesFromTheMenuAndIsKept)
     QAction* kept = LengthAction(again, "20 s");
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(kept->isChecked());
+}
+
+TEST(SuggestCommand, AnotherLengthForALongSongIsPlacedFromWhatTheAnalysisFound)
+{
+    // 21 minutes of beeps: the analysis keeps only the song's outline and places its
+    // suggestions on spans decoded again from the file. Every length the menu offers is
+    // suggested on the analysis's thread, so choosing another one and pressing S decodes
+    // nothing on the window's: a press before that length is found waits for it as a
+    // press during the analysis does. The markers go where the analysis puts that length.
+    WindowFixture w;
+    ShowActive(*w.form);
+    const std::string path = w.files.file("beeps.mp3");
+    ASSERT_TRUE(fixtures::Ffmpeg({"-f", "lavfi", "-i", "sine=f=660:beep_factor=4:d=1260:r=11025", "-ac", "1", "-c:a",
+                                  "libmp3lame", "-b:a", "16k", path}));
+    w.Open(path);
+    ASSERT_TRUE(WindowFixture::WaitFor(
+        [&] { return w.form->Analysis() && w.form->Analysis()->HookFinished(); }, 300000));
+    const SongAnalysis& analysis = *w.form->Analysis();
+    ASSERT_NE(analysis.Finder(), nullptr);
+    for (const char* text : {"40 s", "20 s"}) {
+        SCOPED_TRACE(text);
+        const double length = std::atoi(text);
+        QAction* chosen = LengthAction(*w.form, text);
+        ASSERT_NE(chosen, nullptr);
+        chosen->trigger();
+        const bool known = analysis.SuggestionsKnown(length);
+        PressS(*w.form);
+        // Not yet found, the press waits for the analysis's thread as during the analysis.
+        if (!known)
+            EXPECT_EQ(w.form->sb_status->Caption(), "Finding the ringtone ...");
+        ASSERT_TRUE(WindowFixture::WaitFor(
+            [&] { return w.form->sb_status->Caption().startsWith("Suggested "); }, 300000));
+        EXPECT_FALSE(analysis.SuggestionsComing(length));
+        const SongAnalysis::Suggestions found = analysis.Finder()->Suggestions(length);
+        ASSERT_FALSE(found.empty());
+        // The ends settle on the song's zero crossings, at most a few milliseconds early.
+        EXPECT_NEAR(double(w.form->FRender->BeginTime().milliseconds) / MediaTime::kPerSecond, found.front().begin, 0.01);
+        EXPECT_NEAR(double(w.form->FRender->EndTime().milliseconds) / MediaTime::kPerSecond, found.front().end, 0.01);
+        EXPECT_TRUE(w.form->sb_status->Caption().startsWith(SuggestedText(*w.form->FRender, "")))
+            << w.form->sb_status->Caption().toStdString();
+    }
 }
 
 // The analysis reads the song at a quarter of its rate, mixed to mono; the cut is made
